@@ -3,7 +3,8 @@
 # Needs an X display (DISPLAY), xdotool and ImageMagick's import.
 set -euo pipefail
 
-pripad=$1 drmol=$2 data=$3 zavri=$4
+pripad=$1
+drmol=$(realpath "$2") data=$(realpath "$3") zavri=$(realpath "$4")
 slozka=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$slozka"' EXIT
@@ -44,7 +45,7 @@ escape() {
 }
 
 # Number of pure green (0,255,0) pixels in a screen rectangle WxH+X+Y.
-zelenych() { import -window root -crop "$1" +repage txt:- | grep -c '#00FF00' || true; }
+zelenych() { import -window root -crop "$1" +repage -depth 8 txt:- | grep -c '#00FF00' || true; }
 
 nastart_s_chybou() {  # files to remove, then the message
     local zprava=$1; shift

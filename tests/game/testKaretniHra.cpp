@@ -41,6 +41,8 @@ struct ChybaSpusteni {
     const char* tvare;  // what the faces' loading got to
 };
 
+void PrintTo(const ChybaSpusteni& pripad, std::ostream* os) { *os << pripad.nazev; }
+
 class SpusteniSChybou : public ::testing::TestWithParam<ChybaSpusteni> {};
 
 TEST_P(SpusteniSChybou, ZapiseZpravuAKonciSMinusJednou) {
@@ -51,6 +53,8 @@ TEST_P(SpusteniSChybou, ZapiseZpravuAKonciSMinusJednou) {
             DocasnaSlozka slozka;
             for (const char* soubor : p.chybi) slozka.odeber({soubor});
             if (p.poskozeny != nullptr) slozka.poskod(p.poskozeny);
+            // Allegro first: starting it resets the file routing of the thread.
+            al_install_system(ALLEGRO_VERSION_INT, atexit);
             hlasPriKonci();
             KaretniHra hra;
         },
@@ -78,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChybaSpusteni{"PoskozenePismo", {}, "data/DejaVuSansCondensed.ttf", pismo, "tvare=32"},
         ChybaSpusteni{"ChybiKartaIPismo", {"data/5.bmp", "data/DejaVuSansCondensed.ttf"}, nullptr,
                       obrazekKarty, "tvare=5 posledni=data/5.bmp"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 TEST_F(HraTest, EscapeAZavreniOknaKonciHnedSNulou) {
     hra->udalost = {};

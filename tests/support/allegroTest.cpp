@@ -1,8 +1,10 @@
 #include "allegroTest.h"
 
+#include <X11/Xutil.h>
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
+#include <allegro5/allegro_x.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -69,6 +71,59 @@ ALLEGRO_COLOR AllegroTest::pixelZ(ALLEGRO_BITMAP* obrazek, int x, int y) {
     ALLEGRO_COLOR barva = al_get_pixel(obrazek, x, y);
     al_unlock_bitmap(obrazek);
     return barva;
+}
+
+namespace {
+
+int posun(unsigned long maska) {
+    int n = 0;
+    while (maska != 0 && (maska & 1) == 0) {
+        maska >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// The back buffer after a flip is undefined in OpenGL, and glReadBuffer(GL_FRONT)
+// reads zeros on llvmpipe; the X server's copy of the window is what was shown.
+ALLEGRO_BITMAP* AllegroTest::snimekOkna() {
+    ALLEGRO_DISPLAY* okno = al_get_current_display();
+    const int w = al_get_display_width(okno);
+    const int h = al_get_display_height(okno);
+    Display* x = XOpenDisplay(nullptr);
+    if (x == nullptr) return nullptr;
+    XImage* obraz = XGetImage(x, al_get_x_window_id(okno), 0, 0, w, h, AllPlanes, ZPixmap);
+    XCloseDisplay(x);
+    if (obraz == nullptr) return nullptr;
+
+    const int priznaky = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* snimek = al_create_bitmap(w, h);
+    al_set_new_bitmap_flags(priznaky);
+    ALLEGRO_BITMAP* cil = al_get_target_bitmap();
+    al_set_target_bitmap(snimek);
+    al_lock_bitmap(snimek, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    const int r = posun(obraz->red_mask), g = posun(obraz->green_mask), b = posun(obraz->blue_mask);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const unsigned long p = XGetPixel(obraz, px, py);
+            al_put_pixel(px, py, al_map_rgb((p >> r) & 255, (p >> g) & 255, (p >> b) & 255));
+        }
+    al_unlock_bitmap(snimek);
+    al_set_target_bitmap(cil);
+    XDestroyImage(obraz);
+    return snimek;
+}
+
+int pocetPixelu(ALLEGRO_BITMAP* obrazek, int x, int y, int w, int h, Rgb barva) {
+    al_lock_bitmap(obrazek, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
+    int pocet = 0;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) pocet += rgb(al_get_pixel(obrazek, px, py)) == barva;
+    al_unlock_bitmap(obrazek);
+    return pocet;
 }
 
 Rgb rgb(ALLEGRO_COLOR barva) {

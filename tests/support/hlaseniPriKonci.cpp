@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "zaznamSouboru.h"
@@ -21,15 +22,16 @@ void vypis() {
         chyba = text.str();
     }
     const std::regex tvar{R"(data/([0-9]+)\.bmp)"};
-    int tvari = 0;
+    // Allegro may open a picture more than once while loading it.
+    std::set<std::string> tvare;
     std::string posledni = "-";
     for (const std::string& cesta : zaznam->cesty()) {
         if (std::regex_match(cesta, tvar)) {
-            ++tvari;
+            tvare.insert(cesta);
             posledni = cesta;
         }
     }
-    std::fprintf(stderr, "chyba.txt=[%s] tvare=%d posledni=%s\n", chyba.c_str(), tvari,
+    std::fprintf(stderr, "chyba.txt=[%s] tvare=%zu posledni=%s\n", chyba.c_str(), tvare.size(),
                  posledni.c_str());
     std::error_code e;
     const auto slozka = std::filesystem::current_path(e);
