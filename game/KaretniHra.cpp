@@ -24,7 +24,8 @@ KaretniHra::KaretniHra()
       fronta(nullptr),
       udalost{} {
     if (!inicializujAllegro()) {
-        zapisChybu("Nepodarilo se inicializovat graficke rozhrani! (Funkce Konstruktor-KaretniHra)");
+        zapisChybu(
+            "Nepodarilo se inicializovat graficke rozhrani! (Funkce Konstruktor-KaretniHra)");
         std::exit(-1);
     }
     textury = new (std::nothrow) HerniTextury();

@@ -13,6 +13,10 @@ using Barva = std::int16_t;
 using Hodnost = std::int16_t;
 
 // Face value 7..14 of a card 1..32; the suit never counts in it.
-constexpr int hodnotaKarty(Karta karta) { return (karta - 1) / 4 + 7; }
+constexpr int hodnotaKarty(Karta karta) {
+    return (karta - 1) / 4 + 7;
+}
 
-constexpr bool jeEso(Karta karta) { return karta > 28; }
+constexpr bool jeEso(Karta karta) {
+    return karta > 28;
+}

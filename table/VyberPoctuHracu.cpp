@@ -9,8 +9,12 @@ constexpr int levyStred = 160;
 constexpr int pravyStred = 480;
 constexpr int horniOkraj = 90;
 
-ALLEGRO_COLOR cervena() { return al_map_rgb(255, 0, 0); }
-ALLEGRO_COLOR zelena() { return al_map_rgb(0, 255, 0); }
+ALLEGRO_COLOR cervena() {
+    return al_map_rgb(255, 0, 0);
+}
+ALLEGRO_COLOR zelena() {
+    return al_map_rgb(0, 255, 0);
+}
 
 }  // namespace
 
@@ -21,7 +25,9 @@ VyberPoctuHracu::VyberPoctuHracu()
         throw "Chyba pri inicializaci menu! (Funkce VyberPoctuHracu-VyberPoctuHracu)";
 }
 
-VyberPoctuHracu::~VyberPoctuHracu() { al_destroy_bitmap(obrazekBalicku); }
+VyberPoctuHracu::~VyberPoctuHracu() {
+    al_destroy_bitmap(obrazekBalicku);
+}
 
 void VyberPoctuHracu::vykresli(const HerniTextury& textury, const ALLEGRO_FONT* pismo) const {
     const int w = al_get_bitmap_width(obrazekBalicku);

@@ -21,3 +21,13 @@ bool jeVObdelniku(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32
 
 // One line centred on x = 320 with its top at y.
 void vypisText(const char* text, int y, const ALLEGRO_FONT* pismo, ALLEGRO_COLOR barva);
+
+// A text label acting as a button: true, drawing nothing, for a press of an
+// odd-numbered button in the rectangle; otherwise draws the text centred on
+// x + w/2 at y = 400 whatever y is, green under the mouse, red elsewhere.
+bool textoveTlacitko(const char* text, std::uint32_t x, std::uint32_t y, std::uint32_t w,
+                     std::uint32_t h, const ALLEGRO_FONT* pismo, const ALLEGRO_EVENT& udalost);
+
+// Shows the card alone on the table under the line of text for 2 seconds.
+// Events arriving meanwhile stay queued for the caller's next wait.
+void ukazPrijatouKartu(const char* text, Karta karta, const ALLEGRO_FONT* pismo);

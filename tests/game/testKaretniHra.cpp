@@ -20,7 +20,8 @@ TEST(Spusteni, OtevreOknoSeJmenemAFrontouZOknaMysiAKlavesnice) {
     EXPECT_EQ(al_get_display_width(hra.displej), 640);
     EXPECT_EQ(al_get_display_height(hra.displej), 480);
     EXPECT_STREQ(al_get_app_name(), "Drmol 4.0.1");
-    EXPECT_TRUE(al_is_event_source_registered(hra.fronta, al_get_display_event_source(hra.displej)));
+    EXPECT_TRUE(
+        al_is_event_source_registered(hra.fronta, al_get_display_event_source(hra.displej)));
     EXPECT_TRUE(al_is_event_source_registered(hra.fronta, al_get_mouse_event_source()));
     EXPECT_TRUE(al_is_event_source_registered(hra.fronta, al_get_keyboard_event_source()));
     EXPECT_NE(hra.textury, nullptr);
@@ -41,7 +42,9 @@ struct ChybaSpusteni {
     const char* tvare;  // what the faces' loading got to
 };
 
-void PrintTo(const ChybaSpusteni& pripad, std::ostream* os) { *os << pripad.nazev; }
+void PrintTo(const ChybaSpusteni& pripad, std::ostream* os) {
+    *os << pripad.nazev;
+}
 
 class SpusteniSChybou : public ::testing::TestWithParam<ChybaSpusteni> {};
 
@@ -61,10 +64,14 @@ TEST_P(SpusteniSChybou, ZapiseZpravuAKonciSMinusJednou) {
         ExitedWithCode(255), presne(std::string("chyba.txt=[") + p.zprava + "] " + p.tvare));
 }
 
-constexpr const char* grafika = "Nepodarilo se inicializovat graficke rozhrani! (Funkce Konstruktor-KaretniHra)";
-constexpr const char* rubPozadi = "Chyba pri nacitani rubu nebo pozadi! (Funkce Konstruktor-HerniTextury)";
-constexpr const char* obrazekKarty = "Chyba pri nacitani obrazku karty! (Funkce Konstruktor-HerniTextury)";
-constexpr const char* pismo = "Chyba pri vytvareni dynmickych promennych! (Funkce Konstruktor-KaretniHra)";
+constexpr const char* grafika =
+    "Nepodarilo se inicializovat graficke rozhrani! (Funkce Konstruktor-KaretniHra)";
+constexpr const char* rubPozadi =
+    "Chyba pri nacitani rubu nebo pozadi! (Funkce Konstruktor-HerniTextury)";
+constexpr const char* obrazekKarty =
+    "Chyba pri nacitani obrazku karty! (Funkce Konstruktor-HerniTextury)";
+constexpr const char* pismo =
+    "Chyba pri vytvareni dynmickych promennych! (Funkce Konstruktor-KaretniHra)";
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, SpusteniSChybou,
@@ -74,14 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChybaSpusteni{"ChybiRub", {"data/rub.bmp"}, nullptr, rubPozadi, "tvare=0"},
         ChybaSpusteni{"ChybiPozadi", {"data/background.bmp"}, nullptr, rubPozadi, "tvare=0"},
         ChybaSpusteni{"PoskozenyRub", {}, "data/rub.bmp", rubPozadi, "tvare=0"},
-        ChybaSpusteni{"ChybiKarta17", {"data/17.bmp"}, nullptr, obrazekKarty,
+        ChybaSpusteni{"ChybiKarta17",
+                      {"data/17.bmp"},
+                      nullptr,
+                      obrazekKarty,
                       "tvare=17 posledni=data/17.bmp"},
-        ChybaSpusteni{"PoskozenaKarta32", {}, "data/32.bmp", obrazekKarty,
-                      "tvare=32 posledni=data/32.bmp"},
+        ChybaSpusteni{
+            "PoskozenaKarta32", {}, "data/32.bmp", obrazekKarty, "tvare=32 posledni=data/32.bmp"},
         ChybaSpusteni{"ChybiPismo", {"data/DejaVuSansCondensed.ttf"}, nullptr, pismo, "tvare=32"},
         ChybaSpusteni{"PoskozenePismo", {}, "data/DejaVuSansCondensed.ttf", pismo, "tvare=32"},
-        ChybaSpusteni{"ChybiKartaIPismo", {"data/5.bmp", "data/DejaVuSansCondensed.ttf"}, nullptr,
-                      obrazekKarty, "tvare=5 posledni=data/5.bmp"}),
+        ChybaSpusteni{"ChybiKartaIPismo",
+                      {"data/5.bmp", "data/DejaVuSansCondensed.ttf"},
+                      nullptr,
+                      obrazekKarty,
+                      "tvare=5 posledni=data/5.bmp"}),
     [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 TEST_F(HraTest, EscapeAZavreniOknaKonciHnedSNulou) {

@@ -18,7 +18,8 @@ TEST_F(ZvolPocHracu, LevyBalicekDavaTriHraceA24Karet) {
     ASSERT_NE(hra->balicek, nullptr);
     EXPECT_EQ(hra->hraci->pocet, 3u);
     EXPECT_EQ(hra->balicek->karty.size(), 24u);
-    for (unsigned id = 0; id < 3; ++id) EXPECT_EQ(hra->hraci->pIndexu(id)->id, static_cast<int>(id));
+    for (unsigned id = 0; id < 3; ++id)
+        EXPECT_EQ(hra->hraci->pIndexu(id)->id, static_cast<int>(id));
 }
 
 TEST_F(ZvolPocHracu, PravyBalicekDavaCtyriHraceA32KaretIBezPredchoziholPohybu) {
@@ -53,7 +54,8 @@ TEST_F(ZvolPocHracu, ChybejiciObrazekBalickuVyhodiZpravu) {
         hra->zvolPocHracu();
         FAIL() << "no throw";
     } catch (const char* zprava) {
-        EXPECT_STREQ(zprava, "Chyba pri inicializaci menu! (Funkce VyberPoctuHracu-VyberPoctuHracu)");
+        EXPECT_STREQ(zprava,
+                     "Chyba pri inicializaci menu! (Funkce VyberPoctuHracu-VyberPoctuHracu)");
     }
     EXPECT_EQ(hra->hraci, nullptr);
     EXPECT_EQ(hra->balicek, nullptr);

@@ -86,8 +86,9 @@ int posun(unsigned long maska) {
 
 }  // namespace
 
-// The back buffer after a flip is undefined in OpenGL, and glReadBuffer(GL_FRONT)
-// reads zeros on llvmpipe; the X server's copy of the window is what was shown.
+// The back buffer keeps its content here whether a flip came or not, and
+// glReadBuffer(GL_FRONT) reads zeros on llvmpipe; the X server's copy of the
+// window holds only what a flip showed.
 ALLEGRO_BITMAP* AllegroTest::snimekOkna() {
     ALLEGRO_DISPLAY* okno = al_get_current_display();
     const int w = al_get_display_width(okno);

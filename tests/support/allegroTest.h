@@ -9,14 +9,14 @@
 // A real Allegro window, the game's font and a queue fed by an event source
 // of the test's own. Works in the game folder, so data/ is at hand.
 class AllegroTest : public ::testing::Test {
-  public:
+public:
     static ALLEGRO_EVENT mys(unsigned typ, int x, int y, unsigned tlacitko = 0);
     // The back buffer's pixel. Under Xvfb the back buffer keeps what was
     // drawn after a flip, so this also reads a screen that has been shown.
     static ALLEGRO_COLOR pixel(int x, int y);
     static ALLEGRO_COLOR pixelZ(ALLEGRO_BITMAP* obrazek, int x, int y);
 
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -38,4 +38,6 @@ std::string DocasnaSlozka::obsah(const char* soubor) const {
     return text.str();
 }
 
-bool DocasnaSlozka::existuje(const char* soubor) const { return fs::exists(koren / soubor); }
+bool DocasnaSlozka::existuje(const char* soubor) const {
+    return fs::exists(koren / soubor);
+}

@@ -1,7 +1,6 @@
-#include "HerniTextury.h"
-
 #include <gtest/gtest.h>
 
+#include "HerniTextury.h"
 #include "allegroTest.h"
 #include "grafika.h"
 #include "zaznamSouboru.h"

@@ -1,10 +1,9 @@
-#include "VyberPoctuHracu.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "HerniTextury.h"
+#include "VyberPoctuHracu.h"
 #include "allegroTest.h"
 #include "docasnaSlozka.h"
 
@@ -21,7 +20,8 @@ protected:
         w = al_get_bitmap_width(menu->obrazekBalicku);
         h = al_get_bitmap_height(menu->obrazekBalicku);
     }
-    unsigned udalost(int x, int y, unsigned tlacitko, unsigned typ = ALLEGRO_EVENT_MOUSE_BUTTON_DOWN) {
+    unsigned udalost(int x, int y, unsigned tlacitko,
+                     unsigned typ = ALLEGRO_EVENT_MOUSE_BUTTON_DOWN) {
         return menu->zpracujUdalost(mys(typ, x, y, tlacitko));
     }
     // Pure colour pixels of a label line at y = 400, centred on x.
@@ -65,7 +65,8 @@ TEST_F(VyberPoctuHracuTest, ZvyrazneniAVolbaPodleObrazkuSOkraji) {
         {-5, 100, ALLEGRO_EVENT_MOUSE_BUTTON_DOWN, 1, 0, false, false},
     };
     for (const auto& p : pripady) {
-        SCOPED_TRACE(::testing::Message() << "mouse " << p.x << ", " << p.y << " button " << p.tlacitko);
+        SCOPED_TRACE(::testing::Message()
+                     << "mouse " << p.x << ", " << p.y << " button " << p.tlacitko);
         EXPECT_EQ(udalost(p.x, p.y, p.tlacitko, p.typ), p.vysledek);
         EXPECT_EQ(rgb(menu->barvaTri), p.tri ? zelena : cervena);
         EXPECT_EQ(rgb(menu->barvaCtyri), p.ctyri ? zelena : cervena);
@@ -102,7 +103,8 @@ TEST_F(VyberPoctuHracuBezObrazku, KonstruktorHlasiChybejiciBalicek) {
         VyberPoctuHracu menu;
         FAIL() << "no throw";
     } catch (const char* zprava) {
-        EXPECT_STREQ(zprava, "Chyba pri inicializaci menu! (Funkce VyberPoctuHracu-VyberPoctuHracu)");
+        EXPECT_STREQ(zprava,
+                     "Chyba pri inicializaci menu! (Funkce VyberPoctuHracu-VyberPoctuHracu)");
     }
 }
 
