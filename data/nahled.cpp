@@ -1,0 +1,480 @@
+// Composes the drawn pictures into screens as the game shows them, saves them as PNG and
+// prints the contrast of every text against the table picture where the screens put it.
+//   nahledObrazku <data folder> <regular font> <output folder>
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_primitives.h>
+#include <allegro5/allegro_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platno.h"
+
+namespace {
+
+struct Obrazky {
+    ALLEGRO_BITMAP* pozadi = nullptr;
+    ALLEGRO_BITMAP* rub = nullptr;
+    ALLEGRO_BITMAP* tlacitko = nullptr;
+    ALLEGRO_BITMAP* balicek = nullptr;
+    ALLEGRO_BITMAP* ikona = nullptr;
+    ALLEGRO_BITMAP* karty[33] = {};
+    ALLEGRO_FONT* pismo = nullptr;
+
+    bool nacti(const std::string& d, const std::string& font) {
+        pozadi = al_load_bitmap((d + "/background.bmp").c_str());
+        rub = al_load_bitmap((d + "/rub.bmp").c_str());
+        tlacitko = al_load_bitmap((d + "/pokracuj.bmp").c_str());
+        balicek = al_load_bitmap((d + "/balicek.bmp").c_str());
+        ikona = al_load_bitmap((d + "/ikona.bmp").c_str());
+        bool ok = pozadi && rub && tlacitko && balicek && ikona;
+        for (int n = 1; n <= 32; ++n) {
+            karty[n] = al_load_bitmap((d + "/" + std::to_string(n) + ".bmp").c_str());
+            ok = ok && karty[n] != nullptr;
+        }
+        pismo = al_load_ttf_font(font.c_str(), 15, 0);
+        return ok && pismo != nullptr;
+    }
+    ~Obrazky() {
+        for (ALLEGRO_BITMAP* b : {pozadi, rub, tlacitko, balicek, ikona})
+            if (b) al_destroy_bitmap(b);
+        for (ALLEGRO_BITMAP* b : karty)
+            if (b) al_destroy_bitmap(b);
+        if (pismo) al_destroy_font(pismo);
+    }
+};
+
+// Plain values, so that nothing calls Allegro before it starts.
+const ALLEGRO_COLOR kCervena = {1, 0, 0, 1}, kModra = {0, 0, 180 / 255.0f, 1},
+                    kZluta = {1, 1, 0, 1}, kOranzova = {251 / 255.0f, 146 / 255.0f, 83 / 255.0f, 1},
+                    kZelena = {0, 1, 0, 1}, kAzurova = {0, 1, 1, 1};
+
+struct Text {
+    const char* co;
+    ALLEGRO_COLOR barva;
+    const char* jmeno;
+    float x, y;
+    int zarovnani;
+    const char* kde;
+};
+
+// Every text of every screen that lies on the bare table picture.
+std::vector<Text> vsechnyTexty(const ALLEGRO_FONT* f) {
+    const float xr = 620.0f - static_cast<float>(al_get_text_width(f, "Počítač X (Zeman)"));
+    const float xt = 540.0f - static_cast<float>(al_get_text_width(f, "Počítač 3 (Král)"));
+    const int c = ALLEGRO_ALIGN_CENTRE;
+    std::vector<Text> t = {
+        {"Klikem na balíček karet vyberete počet hráčů ve hře.", kCervena, "red", 320, 50, c,
+         "menu"},
+        {"Hra tří hráčů", kCervena, "red", 160, 400, c, "menu"},
+        {"Hra čtyř hráčů", kZelena, "green", 480, 400, c, "menu"},
+        {"Pomocí posuvníku vyberte pozici karty a klikněte na \"Pokračuj\".", kCervena, "red", 320,
+         50, c, "cut"},
+        {"Minimum 1", kCervena, "red", 410, 105, 0, "slider"},
+        {"32", kAzurova, "cyan", 410, 240, 0, "slider"},
+        {"Maximum 32", kCervena, "red", 410, 375, 0, "slider"},
+        {"Sejmul jsi kartu stejné hodnoty jako jiný hráč. Musíš snímat znovu.", kCervena, "red",
+         320, 60, c, "tie"},
+        {"Aktuálně sejmuté karty jednotlivými hráči.", kCervena, "red", 320, 35, c, "tie"},
+        {"Počítač 2 (Zeman)", kZluta, "yellow", 40, 96, 0, "seat 0"},
+        {"Počítač 2 (Zeman)", kZluta, "yellow", 320, 96, 0, "seat 1"},
+        {"Počítač 2 (Zeman)", kZluta, "yellow", 40, 240, 0, "seat 2"},
+        {"Počítač 2 (Zeman)", kZluta, "yellow", 320, 240, 0, "seat 3"},
+        {"Počítač 2 (Král)", kCervena, "red", 320, 30, c, "trump"},
+        {"Člověk (Císař)", kCervena, "red", 320, 440, c, "trump"},
+        {"Král nepřijal vybranou barvu, vyberte znovu.", kModra, "blue", 320, 190, c, "trump"},
+        {"Císař vybral: Srdce", kModra, "blue", 320, 190, c, "answer"},
+        {"Od Císaře jste obdrželi tuto kartu:", kCervena, "red", 320, 30, c, "received"},
+        {"Vyberte kartu, kterou odevzdáte císaři.", kModra, "blue", 320, 240, c, "exchange"},
+        {"Vyberte kartu, kterou vrátíte drmolovi.", kModra, "blue", 320, 240, c, "exchange"},
+        {"Trumfy jsou: Kříže", kModra, "blue", 320, 309, c, "table"},
+        {"Počítač 1 (Zeman)", kZluta, "yellow", 20, 25, 0, "table"},
+        {"Štychů: 0", kZluta, "yellow", 20, 45, 0, "table"},
+        {"Počítač 2 (Císař)", kZluta, "yellow", 200, 25, 0, "table"},
+        {"Štychů: 8", kZluta, "yellow", 350, 25, 0, "table"},
+        {"Počítač 3 (Král)", kZluta, "yellow", xr, 25, 0, "table"},
+        {"Štychů: 2", kZluta, "yellow", xr + 30, 45, 0, "table"},
+        {"Člověk (Drmol)", kZluta, "yellow", 200, 435, 0, "table"},
+        {"Štychů: 1", kZluta, "yellow", 350, 435, 0, "table"},
+        {"Počty štychů hráčů, jejich současné a budoucí hodnosti.", kCervena, "red", 320, 50, c,
+         "round end"},
+        {"Chcete ve hře pokračovat?", kZluta, "yellow", 320, 270, c, "round end"},
+    };
+    const float h = static_cast<float>(al_get_font_line_height(f));
+    for (int i = 0; i < 4; ++i) {
+        const float x = i % 2 == 0 ? 100.0f : xt, y = i < 2 ? 100.0f : 170.0f;
+        t.push_back({"Počítač 2 (Zeman)", kOranzova, "orange", x, y, 0, "round end"});
+        t.push_back({"Počet štychů: 8", kOranzova, "orange", x, y + h, 0, "round end"});
+        t.push_back({"Hráč bude: Zeman", kOranzova, "orange", x, y + 2 * h, 0, "round end"});
+    }
+    return t;
+}
+
+// Contrast of the text's glyph pixels against the table picture: the worst, the tenth
+// percentile and the median.
+void zmerKontrast(const Obrazky& o) {
+    ALLEGRO_BITMAP* maska = al_create_bitmap(640, 480);
+    std::printf("%-10s %-7s %-9s %6s %6s %6s %6s  %s\n", "screen", "colour", "at", "min", "p10",
+                "median", "<3:1", "text");
+    float nejhorsiP10 = 100;
+    for (const Text& t : vsechnyTexty(o.pismo)) {
+        al_set_target_bitmap(maska);
+        al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+        al_draw_text(o.pismo, al_map_rgb(255, 255, 255), t.x, t.y, t.zarovnani, t.co);
+        unsigned char tr, tg, tb;
+        al_unmap_rgb(t.barva, &tr, &tg, &tb);
+        const float jasTextu = jas(tr, tg, tb);
+        std::vector<float> k;
+        float nejmene = 100;
+        int nx = 0, ny = 0;
+        al_lock_bitmap(maska, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
+        al_lock_bitmap(o.pozadi, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                float r, g, b, a;
+                al_unmap_rgba_f(al_get_pixel(maska, x, y), &r, &g, &b, &a);
+                if (a < 0.5f) continue;
+                unsigned char pr, pg, pb;
+                al_unmap_rgb(al_get_pixel(o.pozadi, x, y), &pr, &pg, &pb);
+                k.push_back(kontrast(jasTextu, jas(pr, pg, pb)));
+                if (k.back() < nejmene) nejmene = k.back(), nx = x, ny = y;
+            }
+        al_unlock_bitmap(o.pozadi);
+        al_unlock_bitmap(maska);
+        std::sort(k.begin(), k.end());
+        if (k.empty()) continue;
+        const float p10 = k[k.size() / 10];
+        nejhorsiP10 = std::min(nejhorsiP10, p10);
+        char kde[16];
+        std::snprintf(kde, sizeof kde, "%d,%d", static_cast<int>(t.x), static_cast<int>(t.y));
+        const auto pod3 = std::lower_bound(k.begin(), k.end(), 3.0f) - k.begin();
+        std::printf("%-10s %-7s %-9s %6.2f %6.2f %6.2f %5.0f%%  %-40.40s  (min at %d,%d)\n", t.kde,
+                    t.jmeno, kde, k.front(), p10, k[k.size() / 2],
+                    100.0 * static_cast<double>(pod3) / static_cast<double>(k.size()), t.co, nx,
+                    ny);
+    }
+    std::printf("lowest tenth percentile: %.2f\n", nejhorsiP10);
+    al_destroy_bitmap(maska);
+}
+
+// Contrast of every caption, red and dark blue, against the button picture.
+void zmerTlacitko(const Obrazky& o) {
+    const char* t[] = {"Pokračuj", "Přijmout", "Seknout", "Ukončit", "Sejmutá",
+                       "Spodní",   "Srdce",    "Kule",    "Listy",   "Kříže"};
+    const int w = al_get_bitmap_width(o.tlacitko), h = al_get_bitmap_height(o.tlacitko);
+    ALLEGRO_BITMAP* maska = al_create_bitmap(w, h);
+    float nejmene[2] = {100, 100};
+    for (const char* text : t) {
+        al_set_target_bitmap(maska);
+        al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+        al_draw_text(o.pismo, al_map_rgb(255, 255, 255), static_cast<float>(w / 2),
+                     static_cast<float>((h - 15) / 2), ALLEGRO_ALIGN_CENTRE, text);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float r, g, b, a;
+                al_unmap_rgba_f(al_get_pixel(maska, x, y), &r, &g, &b, &a);
+                if (a < 0.5f) continue;
+                unsigned char pr, pg, pb;
+                al_unmap_rgb(al_get_pixel(o.tlacitko, x, y), &pr, &pg, &pb);
+                const float l = jas(pr, pg, pb);
+                nejmene[0] = std::min(nejmene[0], kontrast(jas(255, 0, 0), l));
+                nejmene[1] = std::min(nejmene[1], kontrast(jas(0, 0, 180), l));
+            }
+    }
+    std::printf("button %dx%d, worst caption pixel: red %.2f, dark blue %.2f\n", w, h, nejmene[0],
+                nejmene[1]);
+    al_destroy_bitmap(maska);
+}
+
+void ulozPng(ALLEGRO_BITMAP* b, const std::string& soubor) {
+    if (!al_save_bitmap(soubor.c_str(), b))
+        std::fprintf(stderr, "cannot write %s\n", soubor.c_str());
+}
+
+void tlacitko(const Obrazky& o, int x, int y, const char* text, ALLEGRO_COLOR barva) {
+    const int w = al_get_bitmap_width(o.tlacitko), h = al_get_bitmap_height(o.tlacitko);
+    al_draw_bitmap(o.tlacitko, static_cast<float>(x), static_cast<float>(y), 0);
+    al_draw_text(o.pismo, barva, static_cast<float>(x + w / 2),
+                 static_cast<float>(y + (h - 15) / 2), ALLEGRO_ALIGN_CENTRE, text);
+}
+
+ALLEGRO_BITMAP* obrazovka(const Obrazky& o) {
+    ALLEGRO_BITMAP* b = al_create_bitmap(640, 480);
+    al_set_target_bitmap(b);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    al_draw_bitmap(o.pozadi, 0, 0, 0);
+    return b;
+}
+
+void text(const Obrazky& o, const char* t, ALLEGRO_COLOR c, float x, float y, int zar = 0) {
+    al_draw_text(o.pismo, c, x, y, zar, t);
+}
+
+// The table view with a hand of eight, three computer seats and a trick in the middle.
+void stulSKartami(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int w = al_get_bitmap_width(o.rub), h = al_get_bitmap_height(o.rub);
+    const int n = 6;
+    const int x0 = (680 - 40 * n - w) / 2, y0 = (510 - 30 * n - h) / 2;
+    text(o, "Trumfy jsou: Listy", kModra, 320, 309, ALLEGRO_ALIGN_CENTRE);
+    text(o, "Počítač 1 (Zeman)", kZluta, 20, 25);
+    text(o, "Štychů: 0", kZluta, 20, 45);
+    for (int i = 0; i < n; ++i) al_draw_bitmap(o.rub, 40, static_cast<float>(y0 + 30 * i), 0);
+    text(o, "Počítač 2 (Císař)", kZluta, 200, 25);
+    text(o, "Štychů: 1", kZluta, 350, 25);
+    for (int i = 0; i < n; ++i) al_draw_bitmap(o.rub, static_cast<float>(x0 + 40 * i), 50, 0);
+    const float xr = 620.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač X (Zeman)"));
+    text(o, "Počítač 3 (Král)", kZluta, xr, 25);
+    text(o, "Štychů: 0", kZluta, xr + 30, 45);
+    for (int i = 0; i < n; ++i)
+        al_draw_bitmap(o.rub, static_cast<float>(600 - w), static_cast<float>(y0 + 30 * i), 0);
+    text(o, "Člověk (Drmol)", kZluta, 200, 435);
+    text(o, "Štychů: 0", kZluta, 350, 435);
+    const int ruka[6] = {3, 11, 15, 19, 26, 29};
+    for (int i = 0; i < n; ++i)
+        al_draw_bitmap(o.karty[ruka[i]], static_cast<float>(x0 + 40 * i),
+                       static_cast<float>(430 - h), 0);
+    const int cx = (640 - w) / 2, cy = (460 - h) / 2;
+    al_draw_bitmap(o.karty[24], static_cast<float>(cx - w / 3), static_cast<float>(cy + 10), 0);
+    al_draw_bitmap(o.karty[31], static_cast<float>(cx - 10), static_cast<float>(cy - h / 4), 0);
+    al_draw_bitmap(o.karty[14], static_cast<float>(cx + w / 3), static_cast<float>(cy - 10), 0);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+// The picture as a deuteranope sees it (Machado et al. 2009), and as plain luminance:
+// the suits must stay apart in both.
+void ulozBarvoslepe(ALLEGRO_BITMAP* b, const std::string& zaklad) {
+    const int w = al_get_bitmap_width(b), h = al_get_bitmap_height(b);
+    ALLEGRO_BITMAP* d = al_create_bitmap(w, h);
+    ALLEGRO_BITMAP* j = al_create_bitmap(w, h);
+    al_lock_bitmap(b, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
+    al_lock_bitmap(d, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    al_lock_bitmap(j, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char r, g, bb;
+            al_unmap_rgb(al_get_pixel(b, x, y), &r, &g, &bb);
+            const float lr = naLinearni(r / 255.0f), lg = naLinearni(g / 255.0f),
+                        lb = naLinearni(bb / 255.0f);
+            const float dr = 0.367322f * lr + 0.860646f * lg - 0.227968f * lb;
+            const float dg = 0.280085f * lr + 0.672501f * lg + 0.047413f * lb;
+            const float db = -0.011820f * lr + 0.042940f * lg + 0.968881f * lb;
+            al_set_target_bitmap(d);
+            al_put_pixel(x, y, al_map_rgb_f(naSrgb(dr), naSrgb(dg), naSrgb(db)));
+            const float l = naSrgb(jas(r, g, bb));
+            al_set_target_bitmap(j);
+            al_put_pixel(x, y, al_map_rgb_f(l, l, l));
+        }
+    al_unlock_bitmap(b);
+    al_unlock_bitmap(d);
+    al_unlock_bitmap(j);
+    ulozPng(d, zaklad + "-deuteranopie.png");
+    ulozPng(j, zaklad + "-jas.png");
+    al_destroy_bitmap(d);
+    al_destroy_bitmap(j);
+}
+
+// All 32 faces in rows as a hand shows them (40 px) and as the seating cells do (30 px).
+void pasy(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b =
+        al_create_bitmap(40 * 7 + 71 + 20 + 30 * 7 + 71 + 20 + 8 * 30, 4 * 106 + 10);
+    al_set_target_bitmap(b);
+    al_draw_bitmap(o.pozadi, -100, -60, 0);
+    for (int barva = 1; barva <= 4; ++barva)
+        for (int v = 0; v < 8; ++v) {
+            const int n = v * 4 + barva;
+            const float y = 10.0f + static_cast<float>(barva - 1) * 106;
+            al_draw_bitmap(o.karty[n], 10.0f + 40 * v, y, 0);
+            al_draw_bitmap(o.karty[n], 10.0f + 40 * 7 + 71 + 20 + 30 * v, y, 0);
+        }
+    for (int i = 0; i < 4; ++i)
+        for (int v = 0; v < 8; ++v)
+            al_draw_bitmap(o.rub, 40.0f * 7 + 71 + 20 + 30 * 7 + 71 + 40 + 30 * v,
+                           10.0f + static_cast<float>(i) * 106, 0);
+    ulozPng(b, soubor + ".png");
+    ulozBarvoslepe(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void tlacitka(const Obrazky& o, const std::string& soubor) {
+    const char* t[] = {"Pokračuj", "Přijmout", "Seknout", "Ukončit", "Sejmutá",
+                       "Spodní",   "Srdce",    "Kule",    "Listy",   "Kříže"};
+    ALLEGRO_BITMAP* b = al_create_bitmap(2 * 120 + 20, 10 * 40 + 10);
+    al_set_target_bitmap(b);
+    al_draw_bitmap(o.pozadi, -180, -60, 0);
+    for (int i = 0; i < 10; ++i) {
+        tlacitko(o, 10, 10 + 40 * i, t[i], kCervena);
+        tlacitko(o, 130, 10 + 40 * i, t[i], kModra);
+    }
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void menu(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int w = al_get_bitmap_width(o.balicek);
+    text(o, "Klikem na balíček karet vyberete počet hráčů ve hře.", kCervena, 320, 50,
+         ALLEGRO_ALIGN_CENTRE);
+    al_draw_bitmap(o.balicek, static_cast<float>(160 - w / 2), 90, 0);
+    al_draw_bitmap(o.balicek, static_cast<float>(480 - w / 2), 90, 0);
+    text(o, "Hra tří hráčů", kCervena, 160, 400, ALLEGRO_ALIGN_CENTRE);
+    text(o, "Hra čtyř hráčů", kZelena, 480, 400, ALLEGRO_ALIGN_CENTRE);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void snimani(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int h = al_get_bitmap_height(o.balicek);
+    const int bw = al_get_bitmap_width(o.tlacitko), bh = al_get_bitmap_height(o.tlacitko);
+    text(o, "Pomocí posuvníku vyberte pozici karty a klikněte na \"Pokračuj\".", kCervena, 320, 50,
+         ALLEGRO_ALIGN_CENTRE);
+    al_draw_bitmap(o.balicek, 90, static_cast<float>((480 - h) / 2), 0);
+    tlacitko(o, 620 - bw, 460 - bh, "Pokračuj", kModra);
+    al_draw_filled_rectangle(455, 150, 458, 330, al_map_rgb(0, 0, 0));
+    al_draw_filled_rectangle(442, 200, 471, 214, kZelena);
+    text(o, "Minimum 1", kCervena, 410, 105);
+    text(o, "9", kAzurova, 410, 240);
+    text(o, "Maximum 32", kCervena, 410, 375);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void trumfy(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int w = al_get_bitmap_width(o.rub), h = al_get_bitmap_height(o.rub);
+    const int bw = al_get_bitmap_width(o.tlacitko), bh = al_get_bitmap_height(o.tlacitko);
+    text(o, "Počítač 2 (Král)", kCervena, 320, 30, ALLEGRO_ALIGN_CENTRE);
+    text(o, "Člověk (Císař)", kCervena, 320, 440, ALLEGRO_ALIGN_CENTRE);
+    text(o, "Král nepřijal vybranou barvu, vyberte znovu.", kModra, 320, 190, ALLEGRO_ALIGN_CENTRE);
+    const int ruka[4] = {30, 21, 8, 3};
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(275 - 2 * w + i * (w + 30));
+        al_draw_bitmap(o.rub, x, 70, 0);
+        al_draw_bitmap(o.karty[ruka[i]], x, static_cast<float>(410 - h), 0);
+    }
+    const char* barvy[4] = {"Srdce", "Kule", "Listy", "Kříže"};
+    for (int k = 0; k < 4; ++k)
+        tlacitko(o, 80 + 120 * k, 280 - bh, barvy[k], k == 1 ? kModra : kCervena);
+    tlacitko(o, 620 - bw, 460 - bh, "Seknout", kCervena);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void konecKola(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int bh = al_get_bitmap_height(o.tlacitko);
+    text(o, "Počty štychů hráčů, jejich současné a budoucí hodnosti.", kCervena, 320, 50,
+         ALLEGRO_ALIGN_CENTRE);
+    const float xt = 540.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač 3 (Král)"));
+    const char* jmena[4] = {"Počítač 1 (Císař)", "Člověk (Zeman)", "Počítač 3 (Drmol)",
+                            "Počítač 2 (Král)"};
+    const char* budou[4] = {"Drmol", "Zeman", "Král", "Císař"};
+    const int stychy[4] = {0, 1, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        const float x = i % 2 == 0 ? 100.0f : xt, y = i < 2 ? 100.0f : 170.0f;
+        text(o, jmena[i], kOranzova, x, y);
+        al_draw_textf(o.pismo, kOranzova, x, y + 17, 0, "Počet štychů: %d", stychy[i]);
+        al_draw_textf(o.pismo, kOranzova, x, y + 34, 0, "Hráč bude: %s", budou[i]);
+    }
+    text(o, "Chcete ve hře pokračovat?", kZluta, 320, 270, ALLEGRO_ALIGN_CENTRE);
+    tlacitko(o, 170, 360 - bh, "Pokračuj", kModra);
+    tlacitko(o, 370, 360 - bh, "Ukončit", kCervena);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+void rozrazeni(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int bw = al_get_bitmap_width(o.tlacitko), bh = al_get_bitmap_height(o.tlacitko);
+    text(o, "Získaná postavení hráčů a jejich sejmuté karty.", kCervena, 320, 50,
+         ALLEGRO_ALIGN_CENTRE);
+    const char* jmena[4] = {"Počítač 2 (Drmol)", "Člověk (Zeman)", "Počítač 1 (Král)",
+                            "Počítač 3 (Císař)"};
+    const int karty[4][3] = {{5, 9, 0}, {6, 13, 0}, {17, 0, 0}, {32, 0, 0}};
+    const int bx[4] = {40, 320, 40, 320}, by[4] = {96, 96, 240, 240};
+    for (int i = 0; i < 4; ++i) {
+        text(o, jmena[i], kZluta, static_cast<float>(bx[i]), static_cast<float>(by[i]));
+        for (int j = 0; j < 3 && karty[i][j] != 0; ++j)
+            al_draw_bitmap(o.karty[karty[i][j]], static_cast<float>(bx[i] + 30 * j),
+                           static_cast<float>(by[i] + 25), 0);
+    }
+    tlacitko(o, 620 - bw, 460 - bh, "Pokračuj", kCervena);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+// A sample of texts at their places, none over another: the README's picture of the table.
+void ukazkaTextu(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    const int c = ALLEGRO_ALIGN_CENTRE;
+    const float xt = 540.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač 3 (Král)"));
+    text(o, "Počítač 1 (Zeman)", kZluta, 20, 25);
+    text(o, "Štychů: 2", kZluta, 20, 45);
+    text(o, "Počítač 2 (Císař)", kZluta, 200, 25);
+    text(o, "Štychů: 3", kZluta, 350, 25);
+    text(o, "Počty štychů hráčů, jejich současné a budoucí hodnosti.", kCervena, 320, 60, c);
+    const char* bloky[2][3] = {{"Počítač 1 (Zeman)", "Počet štychů: 2", "Hráč bude: Zeman"},
+                               {"Počítač 2 (Císař)", "Počet štychů: 3", "Hráč bude: Císař"}};
+    for (int i = 0; i < 2; ++i)
+        for (int r = 0; r < 3; ++r)
+            text(o, bloky[i][r], kOranzova, i == 0 ? 100.0f : xt, 100.0f + 17.0f * r);
+    text(o, "Císař vybral: Kule", kModra, 320, 190, c);
+    text(o, "Počítač 3 (Král)", kZluta, 40, 240);
+    text(o, "Vyberte kartu, kterou odevzdáte císaři.", kModra, 320, 240, c);
+    text(o, "Chcete ve hře pokračovat?", kZluta, 320, 270, c);
+    text(o, "Trumfy jsou: Kule", kModra, 320, 309, c);
+    text(o, "Hra tří hráčů", kCervena, 160, 400, c);
+    text(o, "Hra čtyř hráčů", kZelena, 480, 400, c);
+    text(o, "Člověk (Drmol)", kZluta, 200, 435);
+    text(o, "Štychů: 1", kZluta, 350, 435);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+// Every text of every screen at once, over the bare table: where they would clash.
+void vsechno(const Obrazky& o, const std::string& soubor) {
+    ALLEGRO_BITMAP* b = obrazovka(o);
+    for (const Text& t : vsechnyTexty(o.pismo)) text(o, t.co, t.barva, t.x, t.y, t.zarovnani);
+    ulozPng(b, soubor);
+    al_destroy_bitmap(b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: nahledObrazku <data folder> <regular font> <output folder>\n");
+        return 1;
+    }
+    if (!al_init() || !al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() ||
+        !al_init_primitives_addon())
+        return 1;
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    const std::string ven = argv[3];
+    Obrazky o;
+    if (!o.nacti(argv[1], argv[2])) {
+        std::fprintf(stderr, "nahledObrazku: pictures or font missing in %s\n", argv[1]);
+        return 1;
+    }
+    zmerKontrast(o);
+    zmerTlacitko(o);
+    ulozPng(o.pozadi, ven + "/pozadi.png");
+    stulSKartami(o, ven + "/karty.png");
+    pasy(o, ven + "/pasy");
+    tlacitka(o, ven + "/tlacitka.png");
+    menu(o, ven + "/menu.png");
+    snimani(o, ven + "/snimani.png");
+    trumfy(o, ven + "/trumfy.png");
+    konecKola(o, ven + "/konec.png");
+    rozrazeni(o, ven + "/rozrazeni.png");
+    vsechno(o, ven + "/vsechny-texty.png");
+    ukazkaTextu(o, ven + "/stul.png");
+    return 0;
+}
