@@ -3,13 +3,16 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "karta.h"
 
 class BalicekKaret;
 class HerniTextury;
 class MnozinaHracu;
+class Stych;
 
 // The one game object: owns the players, the deck, the pictures and the
 // Allegro window, icon, font and event queue, and runs the phases.
@@ -24,6 +27,30 @@ public:
 
     // Phases of a game, in the order main() calls them.
     void zvolPocHracu();
+    void rozrazHrace();
+    void ukazRozrazeni();
+    void rozdejPrvniKarty();
+    void rozdejZbytek();
+    void vymenKarty();
+    void hrajStychy();
+    // True to play another round.
+    bool konecKola();
+
+    // Steps of the phases.
+    // Seating (rozrazHrace.cpp):
+    // snimaji: one flag per player id, set for those who cut in the pass just
+    // ended; the untied lose theirs. True while a tie is left.
+    bool kontrolaShody(std::vector<bool>& snimaji);
+    // Trumps (vyberTrumf.cpp, prijmiTrumf.cpp): a suit 1..4; 0 when the
+    // human Cisar refused, -1 when the computer did.
+    Barva vyberTrumf();
+    bool prijmiTrumf(Barva nabizenyTrumf);
+    // Exchange (vymenKarty.cpp): each returns the card already removed from
+    // the giver's hand.
+    Karta odevzdejCisari();
+    Karta vratDrmolovi(Karta dar);
+    // Tricks (hrajStychy.cpp): the card played by the player of that rank.
+    Karta vynesKartu(std::uint32_t hodnost, const Stych& stych);
 
     // Round reset: tricks and hands cleared, deck rebuilt and shuffled.
     void pripravKolo();
@@ -47,6 +74,8 @@ public:
     ALLEGRO_FONT* pismo;
     ALLEGRO_EVENT_QUEUE* fronta;
     ALLEGRO_EVENT udalost;
+    // The computers' random cuts; empty means std::rand. Tests supply draws.
+    std::function<int()> nahodaSnimani;
 
 private:
     bool inicializujAllegro();

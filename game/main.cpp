@@ -6,7 +6,16 @@ int main(int, char**) {
     int vysledek = 0;
     try {
         hra.zvolPocHracu();
-        // The seating and the rounds follow the choice of players here.
+        hra.rozrazHrace();
+        hra.ukazRozrazeni();
+        for (;;) {
+            hra.rozdejPrvniKarty();
+            hra.rozdejZbytek();
+            hra.vymenKarty();
+            hra.hrajStychy();
+            if (!hra.konecKola()) break;
+            hra.pripravKolo();
+        }
     } catch (const char* zprava) {
         zapisChybu(zprava);
         vysledek = -1;

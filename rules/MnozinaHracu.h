@@ -6,6 +6,8 @@
 
 #include "Hrac.h"
 
+struct ALLEGRO_FONT;
+
 // The three or four players of a game, by rank index (0 the Drmol) and by
 // player id (0 the human). The set owns the players and replaces them by new
 // objects of their rank classes whenever the ranks are set, so a pointer it
@@ -37,6 +39,10 @@ public:
     void seradPodleSejmutych();
     // After seradPodleStychu: the coming ranks become the ranks.
     void noveHodnosti();
+
+    // The round-end table from (x, y): every player's label, tricks and
+    // coming rank. The body lives with the other screens (table/).
+    void vykresliTabulku(std::int32_t x, std::int32_t y, const ALLEGRO_FONT* pismo) const;
 
     std::uint32_t pocet;
     // Both views hold the same players; podleIndexu owns them.

@@ -47,6 +47,14 @@ escape() {
 # Number of pure green (0,255,0) pixels in a screen rectangle WxH+X+Y.
 zelenych() { import -window root -crop "$1" +repage -depth 8 txt:- | grep -c '#00FF00' || true; }
 
+# The cut dialog shows the deck picture at the left, from x = 90.
+je_snimani() {
+    local okno obrazek
+    okno=$(import -window root -crop 1x1+150+240 +repage -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}')
+    obrazek=$(convert "$slozka/data/balicek.bmp" -crop "1x1+60+$((240 - (480 - $(identify -format %h "$slozka/data/balicek.bmp")) / 2))" +repage -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}')
+    [ "$okno" = "$obrazek" ]
+}
+
 nastart_s_chybou() {  # files to remove, then the message
     local zprava=$1; shift
     for f in "$@"; do rm -f "$slozka/data/$f"; done
@@ -103,15 +111,39 @@ menu-zvyrazneni)
     escape "$w"
     konci_s 0; bez_chyby ;;
 menu-tri | menu-ctyri)
-    spust; okno > /dev/null
+    spust; w=$(okno)
     x=160; [ "$pripad" = menu-ctyri ] && x=480
     xdotool mousemove --sync "$x" 150 click 1
+    xdotool mousemove --sync 300 300; sleep 0.5
+    je_snimani || selhani "the cut dialog did not follow the choice"
+    escape "$w"
     konci_s 0; bez_chyby ;;
 menu-prave-tlacitko)
-    spust; okno > /dev/null
+    spust; w=$(okno)
     xdotool mousemove --sync 480 150 click 3  # Allegro's button 2
-    bezi
+    xdotool mousemove --sync 481 150; sleep 0.5
+    je_snimani && selhani "the right button chose"
     xdotool click 1
+    xdotool mousemove --sync 300 300; sleep 0.5
+    je_snimani || selhani "the left button did not choose"
+    escape "$w"
+    konci_s 0; bez_chyby ;;
+opice)
+    # Random clicks all over the window, more of them where the screens put
+    # their buttons and the hand: whatever the game does, it must never
+    # fail, and it may end only through "Ukončit".
+    spust; okno > /dev/null
+    mista=("568 445" "426 345" "213 345" "320 380" "200 380" "440 380" "160 150" "480 150")
+    RANDOM=${SEED:-4242}
+    for i in $(seq 400); do
+        kill -0 "$pid" 2>/dev/null || break
+        if ((RANDOM % 2)); then m=${mista[RANDOM % ${#mista[@]}]}; else m="$((RANDOM % 640)) $((RANDOM % 480))"; fi
+        xdotool mousemove $m click 1 2>/dev/null || true
+        sleep 0.02
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        xdotool key Escape
+    fi
     konci_s 0; bez_chyby ;;
 *) selhani "unknown case" ;;
 esac
