@@ -1,5 +1,7 @@
 #include <allegro5/allegro.h>
 
+#include <functional>
+
 #include "HerniStul.h"
 #include "Hodnosti.h"
 #include "KaretniHra.h"
@@ -12,6 +14,26 @@ namespace {
 template <typename Trida>
 Trida& hodnost(const MnozinaHracu& hraci, std::uint32_t index) {
     return dynamic_cast<Trida&>(*hraci.pHodnosti(index));
+}
+
+// The human picks a card of his sorted hand on the table, with the
+// instruction in the middle, until the check takes one out of the hand.
+Karta vyberZRuky(KaretniHra& hra, const char* pokyn,
+                 const std::function<Karta(std::uint32_t)>& over) {
+    HerniStul stul(hra.hraci, hra.textury, hra.trumf);
+    Karta volba = 0;
+    hra.smyckaFaze(
+        [&] {
+            al_clear_to_color(al_map_rgb(0, 0, 0));
+            stul.vykresli(hra.pismo);
+            vypisText(pokyn, 240, hra.pismo, al_map_rgb(0, 0, 180));
+            al_flip_display();
+        },
+        [&] {
+            volba = over(stul.kartaPodMysi(hra.udalost));
+            return volba >= 1 && volba <= 32;
+        });
+    return volba;
 }
 
 }  // namespace
@@ -30,20 +52,8 @@ Karta KaretniHra::odevzdejCisari() {
 
     // The check and the view both index the sorted hand.
     drmol.seradKarty();
-    HerniStul stul(hraci, textury, trumf);
-    Karta volba = 0;
-    smyckaFaze(
-        [&] {
-            al_clear_to_color(al_map_rgb(0, 0, 0));
-            stul.vykresli(pismo);
-            vypisText("Vyberte kartu, kterou odevzdáte císaři.", 240, pismo, al_map_rgb(0, 0, 180));
-            al_flip_display();
-        },
-        [&] {
-            volba = drmol.overOdevzdani(stul.kartaPodMysi(udalost), trumf);
-            return volba >= 1 && volba <= 32;
-        });
-    return volba;
+    return vyberZRuky(*this, "Vyberte kartu, kterou odevzdáte císaři.",
+                      [&](std::uint32_t index) { return drmol.overOdevzdani(index, trumf); });
 }
 
 Karta KaretniHra::vratDrmolovi(Karta dar) {
@@ -53,20 +63,10 @@ Karta KaretniHra::vratDrmolovi(Karta dar) {
     ukazPrijatouKartu("Drmol Vám odevzdal tuto kartu:", dar, pismo);
     cisar.karty.push_back(dar);
     cisar.seradKarty();
-    HerniStul stul(hraci, textury, trumf);
-    Karta volba = 0;
-    smyckaFaze(
-        [&] {
-            al_clear_to_color(al_map_rgb(0, 0, 0));
-            stul.vykresli(pismo);
-            vypisText("Vyberte kartu, kterou vrátíte drmolovi.", 240, pismo, al_map_rgb(0, 0, 180));
-            al_flip_display();
-        },
-        [&] {
-            // Nothing led: any of the nine cards may go back.
-            volba = cisar.overVynos(stul.kartaPodMysi(udalost), -1, trumf);
-            return volba >= 1 && volba <= 32;
-        });
+    // Nothing led: any of the nine cards may go back.
+    const Karta volba =
+        vyberZRuky(*this, "Vyberte kartu, kterou vrátíte drmolovi.",
+                   [&](std::uint32_t index) { return cisar.overVynos(index, -1, trumf); });
     ukazPrijatouKartu("Vrátil jste tuto kartu:", volba, pismo);
     return volba;
 }

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
+#include "Hrac.h"
 #include "KaretniHra.h"
+#include "MnozinaHracu.h"
 
 // A real game object in the game folder, with an event source of the test's
 // own on its queue. The real mouse and keyboard are taken off the queue so
@@ -42,6 +45,20 @@ protected:
         }
         al_emit_user_event(&zdroj, &udalost, nullptr);
     }
+
+    // Ranked players: ids by rank (position 0 the Drmol), each with a hand.
+    void sestav(const std::vector<unsigned>& idPodleHodnosti,
+                const std::vector<std::vector<Karta>>& ruce, Barva trumf) {
+        hra->hraci = new MnozinaHracu(static_cast<std::uint32_t>(idPodleHodnosti.size()));
+        MnozinaHracu& hraci = *hra->hraci;
+        std::vector<Hrac*> poradi;
+        for (unsigned id : idPodleHodnosti) poradi.push_back(hraci.podleIndexu[id]);
+        hraci.podleIndexu = poradi;
+        hraci.vytvorHodnosti();
+        for (std::size_t r = 0; r < ruce.size(); ++r) hraci.podleHodnosti[r]->karty = ruce[r];
+        hra->trumf = trumf;
+    }
+    Hrac& hodnost(std::uint32_t r) { return *hra->hraci->pHodnosti(r); }
 
     std::unique_ptr<KaretniHra> hra;
     ALLEGRO_EVENT_SOURCE zdroj{};

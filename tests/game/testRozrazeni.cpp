@@ -16,6 +16,7 @@
 #include "docasnaSlozka.h"
 #include "hraTest.h"
 #include "pauza.h"
+#include "snimky.h"
 
 namespace {
 
@@ -25,29 +26,6 @@ constexpr unsigned pohyb = ALLEGRO_EVENT_MOUSE_AXES;
 // The card of face value 7..14 in suit 1..4.
 constexpr Karta k(int hodnota, int barva) {
     return static_cast<Karta>((hodnota - 7) * 4 + barva);
-}
-
-struct NicitelBitmapy {
-    void operator()(ALLEGRO_BITMAP* b) const { al_destroy_bitmap(b); }
-};
-using Bitmapa = std::unique_ptr<ALLEGRO_BITMAP, NicitelBitmapy>;
-
-Bitmapa snimekBufferu() {
-    const int priznaky = al_get_new_bitmap_flags();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    Bitmapa kopie(al_clone_bitmap(al_get_backbuffer(al_get_current_display())));
-    al_set_new_bitmap_flags(priznaky);
-    return kopie;
-}
-
-// Pixels where the picture differs from what the screen shows at (x, y).
-int rozdilyObrazku(ALLEGRO_BITMAP* snimek, ALLEGRO_BITMAP* obrazek, int x, int y) {
-    int pocet = 0;
-    for (int dy = 0; dy < al_get_bitmap_height(obrazek); ++dy)
-        for (int dx = 0; dx < al_get_bitmap_width(obrazek); ++dx)
-            pocet +=
-                !(rgb(al_get_pixel(snimek, x + dx, y + dy)) == rgb(al_get_pixel(obrazek, dx, dy)));
-    return pocet;
 }
 
 // What the 5-second pause leaves behind; the pause itself takes no time.

@@ -51,20 +51,6 @@ protected:
         HraTest::TearDown();
     }
 
-    // Players by rank (position 0 the Drmol) as ids, each with a hand.
-    void sestav(const std::vector<unsigned>& idPodleHodnosti,
-                const std::vector<std::vector<Karta>>& ruce, Barva trumf) {
-        hra->hraci = new MnozinaHracu(static_cast<std::uint32_t>(idPodleHodnosti.size()));
-        MnozinaHracu& hraci = *hra->hraci;
-        std::vector<Hrac*> poradi;
-        for (unsigned id : idPodleHodnosti) poradi.push_back(hraci.podleIndexu[id]);
-        hraci.podleIndexu = poradi;
-        hraci.vytvorHodnosti();
-        for (std::size_t r = 0; r < ruce.size(); ++r) hraci.podleHodnosti[r]->karty = ruce[r];
-        hra->trumf = trumf;
-    }
-    Hrac& hodnost(std::uint32_t r) { return *hra->hraci->pHodnosti(r); }
-
     // An event on card i of the human's row of n cards; beside it for i < 0.
     ALLEGRO_EVENT naKartuUdalost(unsigned typ, int i, int n, unsigned tlacitko) const {
         const int w = al_get_bitmap_width(hra->textury->rub);

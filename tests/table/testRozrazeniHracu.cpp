@@ -12,6 +12,7 @@
 #include "allegroTest.h"
 #include "docasnaSlozka.h"
 #include "grafika.h"
+#include "snimky.h"
 
 namespace {
 
@@ -19,28 +20,6 @@ constexpr unsigned pohyb = ALLEGRO_EVENT_MOUSE_AXES;
 constexpr unsigned stisk = ALLEGRO_EVENT_MOUSE_BUTTON_DOWN;
 const Rgb cervena{255, 0, 0};
 const Rgb modra{0, 0, 180};
-
-struct NicitelBitmapy {
-    void operator()(ALLEGRO_BITMAP* b) const { al_destroy_bitmap(b); }
-};
-using Bitmapa = std::unique_ptr<ALLEGRO_BITMAP, NicitelBitmapy>;
-
-Bitmapa snimekBufferu() {
-    const int priznaky = al_get_new_bitmap_flags();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    Bitmapa kopie(al_clone_bitmap(al_get_backbuffer(al_get_current_display())));
-    al_set_new_bitmap_flags(priznaky);
-    return kopie;
-}
-
-int rozdily(ALLEGRO_BITMAP* a, int x, int y, ALLEGRO_BITMAP* b, int xb, int yb, int w, int h) {
-    int pocet = 0;
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx)
-            pocet +=
-                !(rgb(al_get_pixel(a, x + dx, y + dy)) == rgb(al_get_pixel(b, xb + dx, yb + dy)));
-    return pocet;
-}
 
 constexpr int bunkyX[] = {40, 320, 40, 320};
 constexpr int bunkyY[] = {96, 96, 240, 240};

@@ -9,6 +9,7 @@
 #include "allegroTest.h"
 #include "docasnaSlozka.h"
 #include "grafika.h"
+#include "snimky.h"
 
 namespace {
 
@@ -18,37 +19,6 @@ constexpr unsigned uvolneni = ALLEGRO_EVENT_MOUSE_BUTTON_UP;
 const Rgb cervena{255, 0, 0};
 const Rgb zelena{0, 255, 0};
 const Rgb cerna{0, 0, 0};
-
-struct NicitelBitmapy {
-    void operator()(ALLEGRO_BITMAP* b) const { al_destroy_bitmap(b); }
-};
-using Bitmapa = std::unique_ptr<ALLEGRO_BITMAP, NicitelBitmapy>;
-
-// A memory copy of the back buffer, so that many pixels read fast.
-Bitmapa snimekBufferu() {
-    const int priznaky = al_get_new_bitmap_flags();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    Bitmapa kopie(al_clone_bitmap(al_get_backbuffer(al_get_current_display())));
-    al_set_new_bitmap_flags(priznaky);
-    return kopie;
-}
-
-// Pixels of the w x h rectangle at (x, y) of a that differ from the same
-// size rectangle at (xb, yb) of b.
-int rozdily(ALLEGRO_BITMAP* a, int x, int y, ALLEGRO_BITMAP* b, int xb, int yb, int w, int h) {
-    int pocet = 0;
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx)
-            pocet +=
-                !(rgb(al_get_pixel(a, x + dx, y + dy)) == rgb(al_get_pixel(b, xb + dx, yb + dy)));
-    return pocet;
-}
-
-// The whole picture drawn with its top-left corner at (x, y)?
-int rozdilyObrazku(ALLEGRO_BITMAP* snimek, ALLEGRO_BITMAP* obrazek, int x, int y) {
-    return rozdily(snimek, x, y, obrazek, 0, 0, al_get_bitmap_width(obrazek),
-                   al_get_bitmap_height(obrazek));
-}
 
 class TestSnimani : public AllegroTest {
 protected:
