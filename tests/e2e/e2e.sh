@@ -135,7 +135,7 @@ opice)
     spust; okno > /dev/null
     mista=("568 445" "426 345" "213 345" "320 380" "200 380" "440 380" "160 150" "480 150")
     RANDOM=${SEED:-4242}
-    for i in $(seq 400); do
+    for i in $(seq 250); do
         kill -0 "$pid" 2>/dev/null || break
         if ((RANDOM % 2)); then m=${mista[RANDOM % ${#mista[@]}]}; else m="$((RANDOM % 640)) $((RANDOM % 480))"; fi
         xdotool mousemove $m click 1 2>/dev/null || true

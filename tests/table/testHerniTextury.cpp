@@ -3,6 +3,7 @@
 #include "HerniTextury.h"
 #include "allegroTest.h"
 #include "grafika.h"
+#include "snimky.h"
 #include "zaznamSouboru.h"
 
 namespace {
@@ -14,13 +15,6 @@ protected:
     void SetUp() override {
         AllegroTest::SetUp();
         al_clear_to_color(al_map_rgb(purpurova.r, purpurova.g, purpurova.b));
-    }
-    // Every n-th pixel of the picture drawn at (x, y) equals the picture's own.
-    static void jeVykreslen(ALLEGRO_BITMAP* obrazek, int x, int y) {
-        for (int dy = 0; dy < al_get_bitmap_height(obrazek); dy += 7)
-            for (int dx = 0; dx < al_get_bitmap_width(obrazek); dx += 5)
-                ASSERT_EQ(rgb(pixel(x + dx, y + dy)), rgb(pixelZ(obrazek, dx, dy)))
-                    << "at " << dx << ", " << dy;
     }
 };
 
@@ -38,18 +32,18 @@ TEST_F(HerniTexturyTest, NactePozadiRubAVsech32TvariVeVelikostiRubu) {
 TEST_F(HerniTexturyTest, KartaMimo1Az32SeNekresli) {
     HerniTextury textury;
     for (Karta karta : {Karta{0}, Karta{33}, Karta{-1}}) textury.vykresliKartu(karta, 100, 50);
-    for (int y = 50; y < 150; y += 9)
-        for (int x = 100; x < 175; x += 9) ASSERT_EQ(rgb(pixel(x, y)), purpurova);
+    EXPECT_EQ(pocetPixelu(snimekBufferu().get(), 0, 0, 640, 480, purpurova), 640 * 480);
 }
 
 TEST_F(HerniTexturyTest, KresliTvarKartyARubNaMiste) {
     HerniTextury textury;
     textury.vykresliKartu(32, 100, 50);
-    jeVykreslen(textury.karty[31], 100, 50);
     textury.vykresliKartu(1, 300, 200);
-    jeVykreslen(textury.karty[0], 300, 200);
     textury.vykresliRub(500, 10);
-    jeVykreslen(textury.rub, 500, 10);
+    const Bitmapa snimek = snimekBufferu();
+    EXPECT_EQ(rozdilyObrazku(snimek.get(), textury.karty[31], 100, 50), 0);
+    EXPECT_EQ(rozdilyObrazku(snimek.get(), textury.karty[0], 300, 200), 0);
+    EXPECT_EQ(rozdilyObrazku(snimek.get(), textury.rub, 500, 10), 0);
 }
 
 TEST_F(HerniTexturyTest, NactiKartuMimoRozsahVraciNullANicNeotevre) {

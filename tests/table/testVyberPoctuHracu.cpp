@@ -6,6 +6,7 @@
 #include "VyberPoctuHracu.h"
 #include "allegroTest.h"
 #include "docasnaSlozka.h"
+#include "snimky.h"
 
 namespace {
 
@@ -25,11 +26,8 @@ protected:
         return menu->zpracujUdalost(mys(typ, x, y, tlacitko));
     }
     // Pure colour pixels of a label line at y = 400, centred on x.
-    static int pixelyBarvy(int x, const Rgb& barva) {
-        int pocet = 0;
-        for (int y = 400; y < 418; ++y)
-            for (int dx = -60; dx <= 60; ++dx) pocet += rgb(pixel(x + dx, y)) == barva;
-        return pocet;
+    static int pixelyBarvy(ALLEGRO_BITMAP* snimek, int x, const Rgb& barva) {
+        return pocetPixelu(snimek, x - 60, 400, 121, 18, barva);
     }
 
     void TearDown() override {
@@ -77,21 +75,18 @@ TEST_F(VyberPoctuHracuTest, KresliPozadiTitulekObaBalickyAPopisky) {
     HerniTextury textury;
     udalost(480, 150, 0, ALLEGRO_EVENT_MOUSE_AXES);
     menu->vykresli(textury, pismo);
+    const Bitmapa snimek = snimekBufferu();
 
-    EXPECT_EQ(rgb(pixel(0, 0)), rgb(pixelZ(textury.pozadi, 0, 0)));
-    EXPECT_EQ(rgb(pixel(639, 479)), rgb(pixelZ(textury.pozadi, 639, 479)));
+    // The table above the title and below the labels.
+    EXPECT_EQ(rozdily(snimek.get(), 0, 0, textury.pozadi, 0, 0, 640, 45), 0);
+    EXPECT_EQ(rozdily(snimek.get(), 0, 425, textury.pozadi, 0, 425, 640, 55), 0);
     for (int x0 : {160 - w / 2, 480 - w / 2})
-        for (int dy = 0; dy < h; dy += 11)
-            for (int dx = 0; dx < w; dx += 7)
-                ASSERT_EQ(rgb(pixel(x0 + dx, 90 + dy)), rgb(pixelZ(menu->obrazekBalicku, dx, dy)));
-    EXPECT_GT(pixelyBarvy(160, cervena), 5);
-    EXPECT_EQ(pixelyBarvy(160, zelena), 0);
-    EXPECT_GT(pixelyBarvy(480, zelena), 5);
-    EXPECT_EQ(pixelyBarvy(480, cervena), 0);
-    int titulek = 0;
-    for (int y = 50; y < 68; ++y)
-        for (int x = 120; x < 520; ++x) titulek += rgb(pixel(x, y)) == cervena;
-    EXPECT_GT(titulek, 20);
+        EXPECT_EQ(rozdilyObrazku(snimek.get(), menu->obrazekBalicku, x0, 90), 0);
+    EXPECT_GT(pixelyBarvy(snimek.get(), 160, cervena), 5);
+    EXPECT_EQ(pixelyBarvy(snimek.get(), 160, zelena), 0);
+    EXPECT_GT(pixelyBarvy(snimek.get(), 480, zelena), 5);
+    EXPECT_EQ(pixelyBarvy(snimek.get(), 480, cervena), 0);
+    EXPECT_GT(pocetPixelu(snimek.get(), 120, 50, 400, 18, cervena), 20);
 }
 
 using VyberPoctuHracuBezObrazku = AllegroTest;
