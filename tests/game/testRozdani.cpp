@@ -14,6 +14,7 @@
 #include "allegroTest.h"
 #include "grafika.h"
 #include "hraTest.h"
+#include "snimky.h"
 
 namespace {
 
@@ -104,29 +105,14 @@ protected:
     Hrac& hodnost(unsigned r) const { return *hra->hraci->pHodnosti(r); }
     Cisar& cisar() const { return dynamic_cast<Cisar&>(hodnost(hra->hraci->pocet - 1)); }
     Kral& kral() const { return dynamic_cast<Kral&>(hodnost(hra->hraci->pocet - 2)); }
-    ALLEGRO_BITMAP* snimek() const {
-        const int priznaky = al_get_new_bitmap_flags();
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        ALLEGRO_BITMAP* kopie = al_clone_bitmap(al_get_backbuffer(hra->displej));
-        al_set_new_bitmap_flags(priznaky);
-        return kopie;
-    }
     // Pixels of the rectangle that differ between the last frame and the
     // background with this line of text (none for null) drawn over it.
     int rozdilOdPozadi(int x, int y, int w, int h, const char* text = nullptr) {
-        ALLEGRO_BITMAP* skutecne = snimek();
+        const Bitmapa skutecne = snimekBufferu();
         al_draw_bitmap(hra->textury->pozadi, 0, 0, 0);
         if (text != nullptr) vypisText(text, 190, hra->pismo, al_map_rgb(0, 0, 180));
-        ALLEGRO_BITMAP* ocekavane = snimek();
-        al_lock_bitmap(skutecne, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-        al_lock_bitmap(ocekavane, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-        int pocet = 0;
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i)
-                pocet += !(rgb(al_get_pixel(skutecne, i, j)) == rgb(al_get_pixel(ocekavane, i, j)));
-        al_destroy_bitmap(ocekavane);
-        al_destroy_bitmap(skutecne);
-        return pocet;
+        const Bitmapa ocekavane = snimekBufferu();
+        return rozdily(skutecne.get(), x, y, ocekavane.get(), x, y, w, h);
     }
 
     std::shared_ptr<std::size_t> pocetTahu;

@@ -11,23 +11,11 @@
 #include "allegroTest.h"
 #include "grafika.h"
 #include "hraTest.h"
+#include "snimky.h"
 
 namespace {
 
 const Rgb pozadiTestu{10, 20, 30};
-
-// Pixels of the w x h rectangle at (x, y) that differ between a and b.
-int rozdily(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b, int x, int y, int w, int h) {
-    al_lock_bitmap(a, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-    al_lock_bitmap(b, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-    int pocet = 0;
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i)
-            pocet += !(rgb(al_get_pixel(a, i, j)) == rgb(al_get_pixel(b, i, j)));
-    al_unlock_bitmap(b);
-    al_unlock_bitmap(a);
-    return pocet;
-}
 
 class TrumfyTest : public HraTest {
 protected:
@@ -79,14 +67,14 @@ protected:
         ALLEGRO_BITMAP* skutecne = snimek();
         kresli();
         ALLEGRO_BITMAP* ocekavane = snimek();
-        EXPECT_EQ(rozdily(skutecne, ocekavane, 0, 0, 640, 480), 0);
+        EXPECT_EQ(rozdily(skutecne, 0, 0, ocekavane, 0, 0, 640, 480), 0);
         al_destroy_bitmap(ocekavane);
         al_destroy_bitmap(skutecne);
     }
     // True when the "Seknout" place shows the bare background.
     bool bezSeknout() {
         ALLEGRO_BITMAP* obraz = snimek();
-        const int rozdil = rozdily(obraz, hra->textury->pozadi, 516, 430, 104, 30);
+        const int rozdil = rozdily(obraz, 516, 430, hra->textury->pozadi, 516, 430, 104, 30);
         al_destroy_bitmap(obraz);
         return rozdil == 0;
     }

@@ -13,6 +13,7 @@
 #include "ZobrazeniKaret.h"
 #include "allegroTest.h"
 #include "grafika.h"
+#include "snimky.h"
 
 namespace {
 
@@ -50,21 +51,6 @@ public:
     ALLEGRO_BITMAP* obraz;
     ALLEGRO_BITMAP* predchozi;
 };
-
-// Pixels of the w x h rectangle at (x, y) of a that differ from those of b
-// at (bx, by).
-int rozdily(ALLEGRO_BITMAP* a, int x, int y, int w, int h, ALLEGRO_BITMAP* b, int bx = 0,
-            int by = 0) {
-    al_lock_bitmap(a, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-    al_lock_bitmap(b, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-    int pocet = 0;
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-            pocet += !(rgb(al_get_pixel(a, x + i, y + j)) == rgb(al_get_pixel(b, bx + i, by + j)));
-    al_unlock_bitmap(b);
-    al_unlock_bitmap(a);
-    return pocet;
-}
 
 class HerniStulTest : public AllegroTest {
 protected:
@@ -212,7 +198,7 @@ TEST_F(HerniStulTest, TriHraciBezKaretKresliJenTextyTriMist) {
     al_draw_text(pismo, zluta, 350, 25, 0, "Štychů: 5");
     al_draw_text(pismo, zluta, 200, 435, 0, "Člověk (Drmol)");
     al_draw_text(pismo, zluta, 350, 435, 0, "Štychů: 0");
-    EXPECT_EQ(rozdily(skutecne.obraz, 0, 0, 640, 480, ocekavane.obraz), 0);
+    EXPECT_EQ(rozdily(skutecne.obraz, 0, 0, ocekavane.obraz, 0, 0, 640, 480), 0);
 }
 
 TEST_F(HerniStulTest, CtyriMistaSKartamiAZvednutouKartou) {
@@ -234,23 +220,25 @@ TEST_F(HerniStulTest, CtyriMistaSKartamiAZvednutouKartou) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(::testing::Message() << "bottom card " << i);
         const int y = i == 3 ? 430 - h - 20 : 430 - h;
-        EXPECT_EQ(rozdily(obraz, 144 + 40 * i, y, i == 7 ? w : 40, h, karta(clovek.karty[i])), 0);
+        EXPECT_EQ(rozdily(obraz, 144 + 40 * i, y, karta(clovek.karty[i]), 0, 0, i == 7 ? w : 40, h),
+                  0);
     }
     EXPECT_EQ(
-        rozdily(obraz, 144 + 120, 430 - h - 20, 40, 20, textury->pozadi, 144 + 120, 430 - h - 20),
+        rozdily(obraz, 144 + 120, 430 - h - 20, textury->pozadi, 144 + 120, 430 - h - 20, 40, 20),
         40 * 20);
     // Left, 7 backs from y0 = (510 - 210 - 96) / 2 = 102.
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(rozdily(obraz, 40, 102 + 30 * i, w, i == 6 ? h : 30, textury->rub), 0) << i;
-    EXPECT_EQ(rozdily(obraz, 40, 102 - 1, w, 1, textury->pozadi, 40, 102 - 1), 0);
+        EXPECT_EQ(rozdily(obraz, 40, 102 + 30 * i, textury->rub, 0, 0, w, i == 6 ? h : 30), 0) << i;
+    EXPECT_EQ(rozdily(obraz, 40, 102 - 1, textury->pozadi, 40, 102 - 1, w, 1), 0);
     // Top, 6 backs from x0 = (680 - 240 - 71) / 2 = 184.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(rozdily(obraz, 184 + 40 * i, 50, i == 5 ? w : 40, h, textury->rub), 0) << i;
-    EXPECT_EQ(rozdily(obraz, 183, 50, 1, h, textury->pozadi, 183, 50), 0);
+        EXPECT_EQ(rozdily(obraz, 184 + 40 * i, 50, textury->rub, 0, 0, i == 5 ? w : 40, h), 0) << i;
+    EXPECT_EQ(rozdily(obraz, 183, 50, textury->pozadi, 183, 50, 1, h), 0);
     // Right, 5 backs from y0 = (510 - 150 - 96) / 2 = 132, right edge at 600.
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(rozdily(obraz, 600 - w, 132 + 30 * i, w, i == 4 ? h : 30, textury->rub), 0) << i;
-    EXPECT_EQ(rozdily(obraz, 600, 132, 1, h, textury->pozadi, 600, 132), 0);
+        EXPECT_EQ(rozdily(obraz, 600 - w, 132 + 30 * i, textury->rub, 0, 0, w, i == 4 ? h : 30), 0)
+            << i;
+    EXPECT_EQ(rozdily(obraz, 600, 132, textury->pozadi, 600, 132, 1, h), 0);
 
     // The right seat's texts, from xr = 620 - the sample's width.
     Platno ocekavane;
@@ -258,7 +246,7 @@ TEST_F(HerniStulTest, CtyriMistaSKartamiAZvednutouKartou) {
     al_draw_bitmap(textury->pozadi, 0, 0, 0);
     al_draw_text(pismo, al_map_rgb(255, 255, 0), xr, 25, 0, "Počítač 3 (Císař)");
     al_draw_text(pismo, al_map_rgb(255, 255, 0), xr + 30, 45, 0, "Štychů: 1");
-    EXPECT_EQ(rozdily(obraz, 456, 20, 184, 45, ocekavane.obraz, 456, 20), 0);
+    EXPECT_EQ(rozdily(obraz, 456, 20, ocekavane.obraz, 456, 20, 184, 45), 0);
 }
 
 class StychTest : public HerniStulTest {
@@ -285,7 +273,7 @@ protected:
             misto(id, x, y);
             al_draw_bitmap(karta(k), static_cast<float>(x), static_cast<float>(y), 0);
         }
-        EXPECT_EQ(rozdily(skutecne.obraz, 0, 0, 640, 480, ocekavane.obraz), 0);
+        EXPECT_EQ(rozdily(skutecne.obraz, 0, 0, ocekavane.obraz, 0, 0, 640, 480), 0);
     }
     Stych stych;
 };
