@@ -7,6 +7,7 @@
 #include "Tlacitko.h"
 #include "grafika.h"
 #include "neclenska.h"
+#include "radaKaret.h"
 
 bool KaretniHra::prijmiTrumf(Barva nabizenyTrumf) {
     const std::uint32_t n = hraci->pocet;
@@ -18,20 +19,12 @@ bool KaretniHra::prijmiTrumf(Barva nabizenyTrumf) {
     const std::string oznameni = std::string("Císař vybral: ") + UkazTrumf(nabizenyTrumf);
 
     const auto prekresli = [&] {
-        const int w = al_get_bitmap_width(textury->rub);
-        const int h = al_get_bitmap_height(textury->rub);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         al_draw_bitmap(textury->pozadi, 0, 0, 0);
         vypisText(hraci->vratPopisHrace(n - 1, true).c_str(), 30, pismo, al_map_rgb(255, 0, 0));
         vypisText(hraci->vratPopisHrace(n - 2, true).c_str(), 440, pismo, al_map_rgb(255, 0, 0));
         vypisText(oznameni.c_str(), 190, pismo, al_map_rgb(0, 0, 180));
-        for (int i = 0; i < 4; ++i)
-            textury->vykresliRub(static_cast<std::uint32_t>(275 - 2 * w + i * (w + 30)), 70);
-        for (std::size_t i = 0; i < kral.karty.size(); ++i)
-            textury->vykresliKartu(
-                kral.karty[i],
-                static_cast<std::uint32_t>(275 - 2 * w + static_cast<int>(i) * (w + 30)),
-                static_cast<std::uint32_t>(410 - h));
+        vykresliRadyKaret(*textury, kral.karty);
         if (!kral.seknul) seknout.vykresli();
         prijmout.vykresli();
         al_flip_display();

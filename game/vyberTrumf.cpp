@@ -7,6 +7,7 @@
 #include "MnozinaHracu.h"
 #include "Tlacitko.h"
 #include "grafika.h"
+#include "radaKaret.h"
 
 Barva KaretniHra::vyberTrumf() {
     const std::uint32_t n = hraci->pocet;
@@ -22,8 +23,6 @@ Barva KaretniHra::vyberTrumf() {
     Tlacitko seknout(620, 460, "Seknout", pismo, true);
 
     const auto prekresli = [&] {
-        const int w = al_get_bitmap_width(textury->rub);
-        const int h = al_get_bitmap_height(textury->rub);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         al_draw_bitmap(textury->pozadi, 0, 0, 0);
         vypisText(hraci->vratPopisHrace(n - 2, true).c_str(), 30, pismo, al_map_rgb(255, 0, 0));
@@ -31,13 +30,7 @@ Barva KaretniHra::vyberTrumf() {
         if (kral.seknul)
             vypisText("Král nepřijal vybranou barvu, vyberte znovu.", 190, pismo,
                       al_map_rgb(0, 0, 180));
-        for (int i = 0; i < 4; ++i)
-            textury->vykresliRub(static_cast<std::uint32_t>(275 - 2 * w + i * (w + 30)), 70);
-        for (std::size_t i = 0; i < cisar.karty.size(); ++i)
-            textury->vykresliKartu(
-                cisar.karty[i],
-                static_cast<std::uint32_t>(275 - 2 * w + static_cast<int>(i) * (w + 30)),
-                static_cast<std::uint32_t>(410 - h));
+        vykresliRadyKaret(*textury, cisar.karty);
         for (const auto& tlacitko : barvy) tlacitko->vykresli();
         if (!cisar.seknul) seknout.vykresli();
         al_flip_display();

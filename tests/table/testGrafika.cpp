@@ -17,12 +17,7 @@ const Rgb cervena{255, 0, 0};
 const Rgb zelena{0, 255, 0};
 
 ALLEGRO_EVENT udalost(unsigned typ, int x, int y, unsigned tlacitko = 0) {
-    ALLEGRO_EVENT u{};
-    u.type = typ;
-    u.mouse.x = x;
-    u.mouse.y = y;
-    u.mouse.button = tlacitko;
-    return u;
+    return AllegroTest::mys(typ, x, y, tlacitko);
 }
 
 TEST(TestObdelniku, BothEdgesInsideOnePixelBeyondOutside) {
