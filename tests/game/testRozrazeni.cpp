@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -108,6 +109,18 @@ protected:
     }
     bool frontaPrazdna() const { return al_is_event_queue_empty(hra->fronta); }
 
+    // Waits until the phase has taken every event sent so far.
+    void pockejNaPrazdnouFrontu() {
+        const auto mez = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!al_is_event_queue_empty(hra->fronta)) {
+            if (std::chrono::steady_clock::now() > mez) {
+                ADD_FAILURE() << "the phase took no event within 30 s";
+                return;
+            }
+            al_rest(0.001);
+        }
+    }
+
     std::deque<int> losy;
     int bw = 0, bh = 0;
 };
@@ -192,14 +205,18 @@ TEST_F(Sezeni, CtyriPrujezdySPorovnanimJenPrvnichANejnovejsichKaret) {
 TEST_F(Sezeni, PoShodeNabidneClovekuPozice1Az28APosledniJenSejmutou) {
     pripravHru(4, {k(13, 1), k(13, 2), k(14, 1), k(12, 1)}, k(14, 4), {0, 0, 0, 0});
     clovekSnima(false);
-    // The second cut's first event arrives alone, so that the step is drawn
-    // for the smaller deck before the slider is dragged; the rest follows
-    // once the step waits again.
+    // The step must be drawn for the smaller deck before the slider is
+    // dragged, and it redraws only when it finds the queue empty after taking
+    // an event. So the second cut's first events arrive alone, each once the
+    // one before has been taken: even if one of them came just as the step
+    // looked at the queue, the next finds it empty.
     std::thread podavac;
     priPauze = [&] {
         posli(pohyb, 10, 10);
         podavac = std::thread([this] {
-            al_rest(0.2);
+            pockejNaPrazdnouFrontu();
+            posli(pohyb, 11, 10);
+            pockejNaPrazdnouFrontu();
             posli(stisk, 450, 151, 1);
             posli(pohyb, 450, 479);
             posli(ALLEGRO_EVENT_MOUSE_BUTTON_UP, 450, 479, 1);
