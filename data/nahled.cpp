@@ -113,6 +113,9 @@ std::vector<Umisteni> vsechnaUmisteni(const ALLEGRO_FONT* f) {
         "Klikem na tlačítko vyberete kartu, kterou si necháte."};
     const std::vector<std::string> vymena = {"Vyberte kartu, kterou odevzdáte císaři.",
                                              "Vyberte kartu, kterou vrátíte drmolovi."};
+    const std::vector<std::string> prijate = {
+        "Od Císaře jste obdrželi tuto kartu:", "Drmol Vám odevzdal tuto kartu:",
+        "Vrátil jste tuto kartu:"};
     const char* shoda = "Sejmul jsi kartu stejné hodnoty jako jiný hráč. Musíš snímat znovu.";
     const char* tabulka = "Počty štychů hráčů, jejich současné a budoucí hodnosti.";
     std::vector<Umisteni> u = {
@@ -138,7 +141,7 @@ std::vector<Umisteni> vsechnaUmisteni(const ALLEGRO_FONT* f) {
         {"answer", kCervena, 320, 30, c, popisky(kdokoli, {"Císař"})},
         {"answer", kCervena, 320, 440, c, popisky(kdokoli, {"Král"})},
         {"answer", kModra, 320, 190, c, sBarvou("Císař vybral: ")},
-        {"received", kCervena, 320, 30, c, {"Od Císaře jste obdrželi tuto kartu:"}},
+        {"received", kCervena, 320, 30, c, prijate},
         {"exchange", kModra, 320, 240, c, vymena},
         {"table", kModra, 320, 309, c, sBarvou("Trumfy jsou: ")},
         {"table", kZluta, 20, 25, 0, popisky({1}, hodnost)},
@@ -374,34 +377,46 @@ void text(const Obrazky& o, const char* t, ALLEGRO_COLOR c, float x, float y, in
     al_draw_text(o.pismo, c, x, y, zar, t);
 }
 
-// The table view with a hand of eight, three computer seats and a trick in the middle.
-void stulSKartami(const Obrazky& o, const std::string& soubor) {
+// The table view of a game of three or four: the computer seats, the human's hand, and
+// either a trick in the middle or the exchange's instruction over full hands.
+void stulSKartami(const Obrazky& o, const std::string& soubor, int pocet, const char* pokyn) {
     ALLEGRO_BITMAP* b = obrazovka(o);
     const int w = al_get_bitmap_width(o.rub), h = al_get_bitmap_height(o.rub);
-    const int n = 6;
+    const int n = pokyn != nullptr ? 8 : 6;
     const int x0 = (680 - 40 * n - w) / 2, y0 = (510 - 30 * n - h) / 2;
     text(o, "Trumfy jsou: Listy", kModra, 320, 309, ALLEGRO_ALIGN_CENTRE);
-    text(o, "Počítač 1 (Zeman)", kZluta, 20, 25);
+    text(o, pocet == 4 ? "Počítač 1 (Zeman)" : "Počítač 1 (Král)", kZluta, 20, 25);
     text(o, "Štychů: 0", kZluta, 20, 45);
     for (int i = 0; i < n; ++i) al_draw_bitmap(o.rub, 40, static_cast<float>(y0 + 30 * i), 0);
     text(o, "Počítač 2 (Císař)", kZluta, 200, 25);
     text(o, "Štychů: 1", kZluta, 350, 25);
     for (int i = 0; i < n; ++i) al_draw_bitmap(o.rub, static_cast<float>(x0 + 40 * i), 50, 0);
-    const float xr = 620.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač X (Zeman)"));
-    text(o, "Počítač 3 (Král)", kZluta, xr, 25);
-    text(o, "Štychů: 0", kZluta, xr + 30, 45);
-    for (int i = 0; i < n; ++i)
-        al_draw_bitmap(o.rub, static_cast<float>(600 - w), static_cast<float>(y0 + 30 * i), 0);
+    if (pocet == 4) {
+        const float xr =
+            620.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač X (Zeman)"));
+        text(o, "Počítač 3 (Král)", kZluta, xr, 25);
+        text(o, "Štychů: 0", kZluta, xr + 30, 45);
+        for (int i = 0; i < n; ++i)
+            al_draw_bitmap(o.rub, static_cast<float>(600 - w), static_cast<float>(y0 + 30 * i), 0);
+    }
     text(o, "Člověk (Drmol)", kZluta, 200, 435);
     text(o, "Štychů: 0", kZluta, 350, 435);
-    const int ruka[6] = {3, 11, 15, 19, 26, 29};
+    const int rukaSeStychy[6] = {3, 11, 15, 19, 26, 29},
+              plnaRuka[8] = {3, 7, 11, 15, 19, 22, 26, 29};
+    const int* ruka = n == 8 ? plnaRuka : rukaSeStychy;
     for (int i = 0; i < n; ++i)
         al_draw_bitmap(o.karty[ruka[i]], static_cast<float>(x0 + 40 * i),
                        static_cast<float>(430 - h), 0);
-    const int cx = (640 - w) / 2, cy = (460 - h) / 2;
-    al_draw_bitmap(o.karty[24], static_cast<float>(cx - w / 3), static_cast<float>(cy + 10), 0);
-    al_draw_bitmap(o.karty[31], static_cast<float>(cx - 10), static_cast<float>(cy - h / 4), 0);
-    al_draw_bitmap(o.karty[14], static_cast<float>(cx + w / 3), static_cast<float>(cy - 10), 0);
+    if (pokyn != nullptr) {
+        text(o, pokyn, kModra, 320, 240, ALLEGRO_ALIGN_CENTRE);
+    } else {
+        const int cx = (640 - w) / 2, cy = (460 - h) / 2;
+        al_draw_bitmap(o.karty[24], static_cast<float>(cx - w / 3), static_cast<float>(cy + 10), 0);
+        al_draw_bitmap(o.karty[31], static_cast<float>(cx - 10), static_cast<float>(cy - h / 4), 0);
+        if (pocet == 4)
+            al_draw_bitmap(o.karty[14], static_cast<float>(cx + w / 3), static_cast<float>(cy - 10),
+                           0);
+    }
     ulozPng(b, soubor);
     al_destroy_bitmap(b);
 }
@@ -505,13 +520,16 @@ void snimani(const Obrazky& o, const std::string& soubor) {
     al_destroy_bitmap(b);
 }
 
-void trumfy(const Obrazky& o, const std::string& soubor) {
+// The Císař's trump choice after the Král's refusal, or the Král's answer to it.
+void trumfy(const Obrazky& o, const std::string& soubor, bool odpoved) {
     ALLEGRO_BITMAP* b = obrazovka(o);
     const int w = al_get_bitmap_width(o.rub), h = al_get_bitmap_height(o.rub);
     const int bw = al_get_bitmap_width(o.tlacitko), bh = al_get_bitmap_height(o.tlacitko);
-    text(o, "Počítač 2 (Král)", kCervena, 320, 30, ALLEGRO_ALIGN_CENTRE);
-    text(o, "Člověk (Císař)", kCervena, 320, 440, ALLEGRO_ALIGN_CENTRE);
-    text(o, "Král nepřijal vybranou barvu, vyberte znovu.", kModra, 320, 190, ALLEGRO_ALIGN_CENTRE);
+    const int c = ALLEGRO_ALIGN_CENTRE;
+    text(o, odpoved ? "Počítač 2 (Císař)" : "Počítač 2 (Král)", kCervena, 320, 30, c);
+    text(o, odpoved ? "Člověk (Král)" : "Člověk (Císař)", kCervena, 320, 440, c);
+    text(o, odpoved ? "Císař vybral: Kule" : "Král nepřijal vybranou barvu, vyberte znovu.", kModra,
+         320, 190, c);
     const int ruka[4] = {30, 21, 8, 3};
     for (int i = 0; i < 4; ++i) {
         const float x = static_cast<float>(275 - 2 * w + i * (w + 30));
@@ -519,28 +537,36 @@ void trumfy(const Obrazky& o, const std::string& soubor) {
         al_draw_bitmap(o.karty[ruka[i]], x, static_cast<float>(410 - h), 0);
     }
     const char* barvy[4] = {"Srdce", "Kule", "Listy", "Kříže"};
-    for (int k = 0; k < 4; ++k)
-        tlacitko(o, 80 + 120 * k, 280 - bh, barvy[k], k == 1 ? kModra : kCervena);
+    if (odpoved)
+        tlacitko(o, 270, 280 - bh, "Přijmout", kModra);
+    else
+        for (int k = 0; k < 4; ++k)
+            tlacitko(o, 80 + 120 * k, 280 - bh, barvy[k], k == 1 ? kModra : kCervena);
     tlacitko(o, 620 - bw, 460 - bh, "Seknout", kCervena);
     ulozPng(b, soubor);
     al_destroy_bitmap(b);
 }
 
-void konecKola(const Obrazky& o, const std::string& soubor) {
+// The round end's table of a game of three or four, ranked by tricks.
+void konecKola(const Obrazky& o, const std::string& soubor, int pocet) {
     ALLEGRO_BITMAP* b = obrazovka(o);
     const int bh = al_get_bitmap_height(o.tlacitko);
+    const float radek = static_cast<float>(al_get_font_line_height(o.pismo));
     text(o, "Počty štychů hráčů, jejich současné a budoucí hodnosti.", kCervena, 320, 50,
          ALLEGRO_ALIGN_CENTRE);
     const float xt = 540.0f - static_cast<float>(al_get_text_width(o.pismo, "Počítač 3 (Král)"));
-    const char* jmena[4] = {"Počítač 1 (Císař)", "Člověk (Zeman)", "Počítač 3 (Drmol)",
-                            "Počítač 2 (Král)"};
-    const char* budou[4] = {"Drmol", "Zeman", "Král", "Císař"};
-    const int stychy[4] = {0, 1, 3, 4};
-    for (int i = 0; i < 4; ++i) {
+    const char* jmena[2][4] = {
+        {"Počítač 1 (Císař)", "Člověk (Drmol)", "Počítač 2 (Král)"},
+        {"Počítač 1 (Císař)", "Člověk (Zeman)", "Počítač 3 (Drmol)", "Počítač 2 (Král)"}};
+    const char* budou[2][4] = {{"Drmol", "Král", "Císař"}, {"Drmol", "Zeman", "Král", "Císař"}};
+    const int stychy[2][4] = {{1, 3, 4}, {0, 1, 3, 4}};
+    for (int i = 0; i < pocet; ++i) {
         const float x = i % 2 == 0 ? 100.0f : xt, y = i < 2 ? 100.0f : 170.0f;
-        text(o, jmena[i], kOranzova, x, y);
-        al_draw_textf(o.pismo, kOranzova, x, y + 17, 0, "Počet štychů: %d", stychy[i]);
-        al_draw_textf(o.pismo, kOranzova, x, y + 34, 0, "Hráč bude: %s", budou[i]);
+        text(o, jmena[pocet - 3][i], kOranzova, x, y);
+        al_draw_textf(o.pismo, kOranzova, x, y + radek, 0, "Počet štychů: %d",
+                      stychy[pocet - 3][i]);
+        al_draw_textf(o.pismo, kOranzova, x, y + 2 * radek, 0, "Hráč bude: %s",
+                      budou[pocet - 3][i]);
     }
     text(o, "Chcete ve hře pokračovat?", kZluta, 320, 270, ALLEGRO_ALIGN_CENTRE);
     tlacitko(o, 170, 360 - bh, "Pokračuj", kModra);
@@ -626,13 +652,17 @@ int main(int argc, char** argv) {
     zmerKontrast(o);
     zmerTlacitko(o);
     ulozPng(o.pozadi, ven + "/pozadi.png");
-    stulSKartami(o, ven + "/karty.png");
+    stulSKartami(o, ven + "/karty.png", 4, nullptr);
+    stulSKartami(o, ven + "/karty-3.png", 3, nullptr);
+    stulSKartami(o, ven + "/vymena.png", 4, "Vyberte kartu, kterou odevzdáte císaři.");
     pasy(o, ven + "/pasy");
     tlacitka(o, ven + "/tlacitka.png");
     menu(o, ven + "/menu.png");
     snimani(o, ven + "/snimani.png");
-    trumfy(o, ven + "/trumfy.png");
-    konecKola(o, ven + "/konec.png");
+    trumfy(o, ven + "/trumfy.png", false);
+    trumfy(o, ven + "/odpoved.png", true);
+    konecKola(o, ven + "/konec.png", 4);
+    konecKola(o, ven + "/konec-3.png", 3);
     rozrazeni(o, ven + "/rozrazeni.png");
     vsechno(o, ven + "/vsechny-texty.png");
     ukazkaTextu(o, ven + "/stul.png");
