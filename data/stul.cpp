@@ -53,8 +53,6 @@ constexpr float kPolstar = 7;  // the leather cushion round the felt
 // slider's red labels at 4.5:1; the pool is a middle tone, the compromise between the
 // dark-blue notices and the yellow and cyan texts that share it.
 constexpr float kJasPlsti = 0.021f, kJasOkraje = 0.0080f, kJasSvetla = 0.235f;
-// Where orange round-end lines meet the long dark-blue notice: both at about 2.4:1.
-constexpr float kJasSporu = 0.147f;
 
 // The lamp's pool: an ellipse under the notices at y = 240 and 309 and the question at
 // 270, kept off the orange blocks above it and the seat label on its left.
@@ -66,56 +64,100 @@ float svetlo(float x, float y) {
     return s * (1.0f - 0.11f * std::exp(-(ax * ax + ay * ay)));
 }
 
-// A gold ribbon printed on the felt, under the notices at y = 190, with forked tails
-// tucked behind its ends. Returns how much of the pixel it covers and sets its luminance.
-// It dims towards the ends, where it shares its rows with the orange blocks of the round
-// end.
-constexpr float kStuhaY1 = 186, kStuhaY2 = 213, kStuhaX1 = 163, kStuhaX2 = 477;
+// A gold ribbon under the notices at y = 190, cut to the texts' ink as nahled.sh measures
+// it: the long notice "Král nepřijal…" covers x 169-471, y 192-206, and the orange
+// second-row blocks of the round end cover x 101-212 (their "Počet štychů" line ends at
+// 201) and x 440-551, y 188-217. The bright panel fills the room between the orange
+// blocks; the notice's ends, which share their pixels with the orange lines, lie on the
+// ribbon's folded-under ends in the tone that serves both best; the orange lines keep the
+// dark felt everywhere else. The edges fall between pixels, so no tone bleeds across.
+struct Obdelnik {
+    int x1, y1, x2, y2;  // first and last column and row
+    bool obsahuje(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+};
+// The panel; its top and bottom arch up a little towards the middle.
+constexpr Obdelnik kStit{213, 186, 427, 213};
+constexpr float kOblouk = 2.0f;
+// The turn from the panel to the ends, only as tall as the notice's letters.
+constexpr Obdelnik kOhybVlevo{202, 192, 212, 205}, kOhybVpravo{428, 192, 439, 205};
+constexpr Obdelnik kKonecVlevo{169, 192, 201, 205}, kKonecVpravo{440, 192, 471, 205};
+// Below this row no letter of the notice nor of an orange line touches the turn or the ends.
+constexpr int kDoleVolno = 203;
+// Forked tails behind the ends, under the orange lines: dark enough for them.
+constexpr Obdelnik kOcasVlevo{155, 195, 168, 208}, kOcasVpravo{472, 195, 485, 208};
+// The panel and the turn are bright enough for dark blue at 4.5:1; the ends give dark
+// blue and orange both about 2.4:1, the most one tone can.
+constexpr float kJasStitu = 0.40f, kJasSporu = 0.147f, kJasOcasu = 0.035f;
 
+// How much of the pixel at (x, y) the ribbon covers, and its luminance there.
 float stuha(float x, float y, float& jasStuhy) {
-    const float sx = (kStuhaX1 + kStuhaX2) / 2, pul = (kStuhaX2 - kStuhaX1) / 2;
-    const float u = std::fabs(x - sx);  // both ends alike
-    const float oblouk = 2.5f * (1.0f - std::min(1.0f, (u / pul) * (u / pul)));
-    // The ends narrow a little, to share fewer rows with the orange lines.
-    const float zuzeni = 3.0f * smooth(90.0f, 120.0f, u);
-    const float y1 = kStuhaY1 - oblouk + zuzeni * 0.4f, y2 = kStuhaY2 - oblouk - zuzeni;
-    const float dPas = std::max({y1 - y, y - y2, u - pul});
-    const float ty1 = kStuhaY1 + 8, ty2 = kStuhaY2 + 7, tm = (ty1 + ty2) / 2, tp = (ty2 - ty1) / 2;
-    const float zarez = 8.0f * (1.0f - std::fabs(y - tm) / tp);  // the fork's notch
-    const float dOcas = std::max({ty1 - y, y - ty2, u - (pul + 24.0f - zarez), pul - 14.0f - u});
-    const bool ocas = dPas > 0 && dOcas < dPas;
-    const float d = std::min(dPas, dOcas);
-    if (ocas) {
-        // The tail, darker still where it folds under the band.
-        jasStuhy = u < pul + 1 ? 0.022f : 0.05f + 0.012f * std::sin((y - ty1) / (ty2 - ty1) * kPi);
-    } else {
-        const float kraj = smooth(80.0f, 98.0f, u);
-        jasStuhy = 0.27f + (kJasSporu - 0.27f) * kraj;
-        // Sheen along the upper edge, shadow along the lower one, both outside the text rows.
-        const float v = (y - y1) / (y2 - y1);
-        jasStuhy *= 1.0f + 0.35f * (1.0f - kraj) * std::exp(-((v - 0.1f) * (v - 0.1f)) / 0.004f);
-        jasStuhy *= 1.0f - 0.35f * smooth(0.82f, 1.0f, v);
-        jasStuhy *= 1.0f - 0.6f * smooth(-1.8f, -0.8f, d);  // a dark printed edge
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    const float tkani = 1.0f + 0.04f * (sum(ix, iy, 17u) - 0.5f);  // the satin's weave
+    if (kStit.x1 <= ix && ix <= kStit.x2) {
+        // The arch flattens out before the panel's ends, below the orange labels' corners.
+        const float u = (x - (kStit.x1 + kStit.x2 + 1) / 2.0f) / ((kStit.x2 - kStit.x1 + 1) / 2.0f);
+        const float yy = y + kOblouk * std::max(0.0f, 1.0f - u * u / 0.8f);
+        const float d = odRohoveho(x, yy, kStit.x1, kStit.y1, kStit.x2 + 1, kStit.y2 + 1, 3.0f);
+        const float pokryti = 1.0f - smooth(-0.5f, 0.5f, d);
+        if (pokryti > 0) {
+            const float odHora = yy - kStit.y1, odDola = kStit.y2 + 1 - yy;
+            // Lit from above: a sheen over the letters, a shadow below their descenders.
+            float l = kJasStitu * (1.08f - 0.12f * odHora / (odHora + odDola));
+            l *= 1.0f + 0.35f * std::exp(-(odHora - 3.0f) * (odHora - 3.0f) / 1.5f);
+            l *= 1.0f - 0.35f * std::max(0.0f, 1.0f - odDola / 4.0f);
+            // A printed edge where the panel meets the felt, not where it turns into the ends.
+            const bool uOhybu = kOhybVlevo.y1 <= iy && iy <= kOhybVlevo.y2;
+            const float odKraje = uOhybu ? std::min(odHora, odDola) : -d;
+            l *= 0.55f + 0.45f * smooth(0.5f, 1.5f, odKraje);
+            jasStuhy = l * tkani;
+            return pokryti;
+        }
     }
-    return 1.0f - smooth(-0.5f, 0.5f, d);
+    for (const Obdelnik& o : {kOhybVlevo, kOhybVpravo})
+        if (o.obsahuje(ix, iy)) {
+            // A curl catching the light, its lower edge in shadow.
+            const int odStitu = ix < kStit.x1 ? kStit.x1 - 1 - ix : ix - kStit.x2 - 1;
+            const float t = static_cast<float>(odStitu) / static_cast<float>(o.x2 - o.x1);
+            const float lesk = std::exp(-(t - 0.35f) * (t - 0.35f) / 0.08f);
+            jasStuhy = (0.34f + 0.08f * lesk) * (iy > kDoleVolno ? 0.75f : 1.0f) * tkani;
+            return 1;
+        }
+    if (kKonecVlevo.obsahuje(ix, iy) || kKonecVpravo.obsahuje(ix, iy)) {
+        jasStuhy = kJasSporu * (iy > kDoleVolno ? 0.7f : 1.0f) * tkani;
+        return 1;
+    }
+    for (const Obdelnik& o : {kOcasVlevo, kOcasVpravo})
+        if (o.obsahuje(ix, iy)) {
+            // The fork's notch, cut from the outer end.
+            const float stred = (o.y1 + o.y2 + 1) / 2.0f, pul = (o.y2 + 1 - o.y1) / 2.0f;
+            const int odKonce = ix < kKonecVlevo.x1 ? ix - o.x1 : o.x2 - ix;
+            if (static_cast<float>(odKonce) < 6.0f * (1.0f - std::fabs(y - stred) / pul)) return 0;
+            jasStuhy = kJasOcasu * (0.7f + 0.3f * static_cast<float>(odKonce) / 13.0f) * tkani;
+            return 1;
+        }
+    return 0;
 }
 
 Barva plst(float x, float y, float dOkraje) {
-    const float s = svetlo(x, y);
-    // Fibres and a faint cloudiness, a few per cent either way.
-    const float vlakna = sum(static_cast<int>(x), static_cast<int>(y), 11u) - 0.5f;
-    const float mraky = fraktalniSum(x / 36.0f, y / 36.0f, 23u, 4) - 0.5f;
-    const float textura = 1.0f + 0.08f * vlakna + 0.08f * mraky;
-    // The cushion throws a soft shadow onto the felt along its edge.
-    const float zaklad = kJasOkraje + (kJasPlsti - kJasOkraje) * smooth(34.0f, 100.0f, -dOkraje);
-    const float stin = 0.6f + 0.4f * smooth(0.0f, 10.0f, -dOkraje);
-    const float l = (zaklad + (kJasSvetla - zaklad) * s) * stin;
-    const Barva tmava{0.20f, 1.0f, 0.46f}, tepla{0.40f, 1.0f, 0.34f};
-    Barva c = sJasem(mix(tmava, tepla, s), l);
     float jasStuhy = 0;
     const float pokryti = stuha(x, y, jasStuhy);
-    if (pokryti > 0) c = mix(c, sJasem({1.0f, 0.58f, 0.07f}, jasStuhy), pokryti);
-    return krat(c, textura);
+    const Barva zlata{1.0f, 0.58f, 0.07f};
+    if (pokryti >= 1) return sJasem(zlata, jasStuhy);
+    const float s = svetlo(x, y);
+    // Fibres and a faint cloudiness, a few per cent either way; the lamp flattens them.
+    const float vlakna = sum(static_cast<int>(x), static_cast<int>(y), 11u) - 0.5f;
+    const float mraky = fraktalniSum(x / 36.0f, y / 36.0f, 23u, 4) - 0.5f;
+    const float textura = 1.0f + (0.08f * vlakna + 0.08f * mraky) * (1.0f - 0.5f * s);
+    // The cushion throws a soft shadow onto the felt along its edge, the ribbon a short one
+    // down and to the right.
+    const float zaklad = kJasOkraje + (kJasPlsti - kJasOkraje) * smooth(34.0f, 100.0f, -dOkraje);
+    float stin = 0.6f + 0.4f * smooth(0.0f, 10.0f, -dOkraje);
+    float jasStinu = 0;
+    stin *= 1.0f - 0.45f * stuha(x - 2.0f, y - 2.5f, jasStinu);
+    const float l = (zaklad + (kJasSvetla - zaklad) * s) * stin;
+    const Barva tmava{0.20f, 1.0f, 0.46f}, tepla{0.40f, 1.0f, 0.34f};
+    const Barva c = krat(sJasem(mix(tmava, tepla, s), l), textura);
+    return pokryti > 0 ? mix(c, sJasem(zlata, jasStuhy), pokryti) : c;
 }
 
 // Dark walnut: mitred boards, grain along each board, a brass inlay near the outer edge
