@@ -17,9 +17,6 @@ cp -r "$data" "$slozka/data"
 selhani() { echo "FAIL [$pripad]: $*" >&2; exit 1; }
 
 # Runs the check until it holds; when the limit runs out, fails with the description.
-# The screens redraw only when an event arrives, so every round moves the pointer by
-# a pixel and back: what a check looks for gets drawn.
-krok=1
 cekej() {  # [-t seconds] description check...
     local mez=$limit
     [ "$1" = -t ] && { mez=$2; shift 2; }
@@ -27,10 +24,19 @@ cekej() {  # [-t seconds] description check...
     shift
     until "$@"; do
         ((SECONDS < konec)) || selhani "$popis after $mez s"
-        xdotool mousemove_relative -- "$krok" 0 2>/dev/null || true
-        krok=$((-krok))
         sleep 0.05
     done
+}
+
+# The screens redraw only when an event arrives: a check of the screen moves the
+# pointer by a pixel, back and forth, so that what it looks for gets drawn. Only
+# once the window is up: while the program installs its mouse driver, pointer
+# motion now and then makes the installation fail on a busy machine.
+krok=1
+po_pohybu() {  # check...
+    xdotool mousemove_relative -- "$krok" 0
+    krok=$((-krok))
+    "$@"
 }
 
 # The colour of a pixel, #RRGGBB, on the screen or in a picture.
@@ -47,8 +53,8 @@ spust() {
 
 najdi_okno() { w=$(xdotool search --onlyvisible --name '^Drmol 4\.0\.1$' 2>/dev/null | head -n 1) && [ -n "$w" ]; }
 
-# The menu is drawn: the table's frame shows at the right edge, where the window
-# stays black until the first redraw.
+# The menu is drawn: the table's frame shows at the right edge, which holds nothing
+# of the table until the first redraw.
 vykresleno() { [ "$(barva 630 240)" = "$ramecek" ]; }
 
 # Waits until the program listens: its window is up and its first screen drawn,
@@ -56,7 +62,7 @@ vykresleno() { [ "$(barva 630 240)" = "$ramecek" ]; }
 pripraven() {
     ramecek=$(barva_obrazku "$slozka/data/background.bmp" 630 240)
     cekej "the window did not appear" najdi_okno
-    cekej "not ready" vykresleno
+    cekej "not ready" po_pohybu vykresleno
 }
 
 skoncil() { ! kill -0 "$pid" 2>/dev/null; }
@@ -129,7 +135,7 @@ jine-klavesy)
     xdotool key a Return space F1
     # The queue keeps its order: once a later hover shows, the keys have been handled.
     xdotool mousemove --sync 160 150
-    cekej "the menu did not answer after the keys" zeleny 160
+    cekej "the menu did not answer after the keys" po_pohybu zeleny 160
     skoncil && selhani "the program ended"
     escape
     konci_s 0; bez_chyby ;;
@@ -147,10 +153,10 @@ menu-zvyrazneni)
     spust; pripraven
     [ "$(zelenych 200x20+60+398)" -eq 0 ] || selhani "a label is green before any hover"
     xdotool mousemove --sync 160 150
-    cekej "'Hra tří hráčů' did not turn green" zeleny 160
+    cekej "'Hra tří hráčů' did not turn green" po_pohybu zeleny 160
     zeleny 480 && selhani "'Hra čtyř hráčů' green too"
     xdotool mousemove --sync 480 150
-    cekej "'Hra čtyř hráčů' did not turn green" zeleny 480
+    cekej "'Hra čtyř hráčů' did not turn green" po_pohybu zeleny 480
     zeleny 160 && selhani "'Hra tří hráčů' still green"
     escape
     konci_s 0; bez_chyby ;;
@@ -158,7 +164,7 @@ menu-tri | menu-ctyri)
     spust; pripraven
     x=160; [ "$pripad" = menu-ctyri ] && x=480
     xdotool mousemove --sync "$x" 150 click 1
-    cekej "the cut dialog did not follow the choice" je_snimani
+    cekej "the cut dialog did not follow the choice" po_pohybu je_snimani
     escape
     konci_s 0; bez_chyby ;;
 menu-prave-tlacitko)
@@ -166,9 +172,9 @@ menu-prave-tlacitko)
     xdotool mousemove --sync 480 150 click 3  # Allegro's button 2
     # A hover that comes after the click shows only if the menu is still there.
     xdotool mousemove --sync 160 150
-    cekej "the right button chose" zeleny 160
+    cekej "the right button chose" po_pohybu zeleny 160
     xdotool mousemove --sync 480 150 click 1
-    cekej "the left button did not choose" je_snimani
+    cekej "the left button did not choose" po_pohybu je_snimani
     escape
     konci_s 0; bez_chyby ;;
 opice)
