@@ -98,11 +98,14 @@ zeleny() {
     [ "$(zelenych "200x20+$x+398")" -gt 0 ]
 }
 
-# The cut dialog shows the deck picture at the left, from x = 90.
+# The cut dialog shows the deck picture at the left, from x = 90, centred on y = 240.
 je_snimani() {
-    local h
-    h=$(identify -format %h "$slozka/data/balicek.bmp")
-    [ "$(barva 150 240)" = "$(barva_obrazku "$slozka/data/balicek.bmp" 60 $((240 - (480 - h) / 2)))" ]
+    if [ -z "${balicek:-}" ]; then
+        local h
+        h=$(identify -format %h "$slozka/data/balicek.bmp")
+        balicek=$(barva_obrazku "$slozka/data/balicek.bmp" 60 $((240 - (480 - h) / 2)))
+    fi
+    [ "$(barva 150 240)" = "$balicek" ]
 }
 
 nastart_s_chybou() {  # the message, then the files to remove

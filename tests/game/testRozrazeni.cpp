@@ -112,7 +112,7 @@ protected:
     // Waits until the phase has taken every event sent so far.
     void pockejNaPrazdnouFrontu() {
         const auto mez = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!al_is_event_queue_empty(hra->fronta)) {
+        while (!frontaPrazdna()) {
             if (std::chrono::steady_clock::now() > mez) {
                 ADD_FAILURE() << "the phase took no event within 30 s";
                 return;
@@ -208,8 +208,8 @@ TEST_F(Sezeni, PoShodeNabidneClovekuPozice1Az28APosledniJenSejmutou) {
     // The step must be drawn for the smaller deck before the slider is
     // dragged, and it redraws only when it finds the queue empty after taking
     // an event. So the second cut's first events arrive alone, each once the
-    // one before has been taken: even if one of them came just as the step
-    // looked at the queue, the next finds it empty.
+    // one before has been taken; the second covers the first having been
+    // taken just as the step looked at the queue.
     std::thread podavac;
     priPauze = [&] {
         posli(pohyb, 10, 10);
